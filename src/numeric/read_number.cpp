@@ -1,0 +1,209 @@
+#include "numeric/read_number.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace hourvane {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsExponentLetter(char c) {
+    return c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
+
+// The extent of a decimal number at the start of a text: sign, digits with at
+// most one period, and an exponent only when a digit follows its letter.
+struct DecimalSpan {
+    bool negative = false;
+    std::string_view mantissa; // digits and the period, without the sign
+    std::string_view exponent; // optional sign and digits, without the letter
+    std::size_t length = 0;    // characters taken from the text
+    bool hasDigit = false;
+};
+
+DecimalSpan ScanDecimal(std::string_view text) {
+    DecimalSpan span;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        span.negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t mantissaStart = i;
+    bool seenPeriod = false;
+    while (i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !seenPeriod))) {
+        seenPeriod = seenPeriod || text[i] == '.';
+        span.hasDigit = span.hasDigit || IsDigit(text[i]);
+        ++i;
+    }
+    span.mantissa = text.substr(mantissaStart, i - mantissaStart);
+    if (span.hasDigit && i < text.size() && IsExponentLetter(text[i])) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            ++j;
+        }
+        const std::size_t digitsStart = j;
+        while (j < text.size() && IsDigit(text[j])) {
+            ++j;
+        }
+        if (j > digitsStart) {
+            span.exponent = text.substr(i + 1, j - i - 1);
+            i = j;
+        }
+    }
+    span.length = i;
+    return span;
+}
+
+// Whether a number whose conversion fell outside the double range lies above
+// it (an overflow) rather than below it: the power of ten of its first
+// significant digit decides.
+bool IsBeyondLargest(const DecimalSpan &span) {
+    std::int64_t power = 0;
+    bool seenSignificant = false;
+    bool afterPeriod = false;
+    for (const char c : span.mantissa) {
+        if (c == '.') {
+            afterPeriod = true;
+            continue;
+        }
+        if (!seenSignificant) {
+            if (c != '0') {
+                seenSignificant = true;
+                power = afterPeriod ? power - 1 : 0;
+            } else if (afterPeriod) {
+                --power;
+            }
+        } else if (!afterPeriod) {
+            ++power;
+        }
+    }
+    std::int64_t exponent = 0;
+    bool negativeExponent = false;
+    for (const char c : span.exponent) {
+        if (c == '-') {
+            negativeExponent = true;
+        } else if (IsDigit(c) && exponent < 1'000'000'000) {
+            exponent = exponent * 10 + (c - '0');
+        }
+    }
+    return power + (negativeExponent ? -exponent : exponent) >= 0;
+}
+
+double ConvertDecimal(const DecimalSpan &span) {
+    // std::from_chars rounds correctly to nearest and does not depend on the
+    // C runtime or the user's locale; it takes no '+' and no 'D', so the
+    // number is handed over as mantissa, 'e', exponent.
+    std::string normal(span.mantissa);
+    if (!span.exponent.empty()) {
+        normal += 'e';
+        normal += span.exponent;
+    }
+    double magnitude = 0.0;
+    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(),
+                                              magnitude, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        magnitude = IsBeyondLargest(span) ? kInfinity : 0.0;
+    } else if (error != std::errc{}) {
+        magnitude = 0.0;
+    }
+    if (magnitude == 0.0) {
+        return 0.0; // a zero, whatever its sign, reads as plain zero
+    }
+    return span.negative ? -magnitude : magnitude;
+}
+
+int DigitValue(char c) {
+    if (IsDigit(c)) {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return 99;
+}
+
+// "&H" and "&O" numbers: up to 16 bits they are read as a 16-bit two's
+// complement value, up to 32 bits as a 32-bit one; wider ones are out of range.
+double ReadRadix(std::string_view digits, int base) {
+    constexpr std::uint64_t kWidest = 0xFFFF'FFFF;
+    std::uint64_t value = 0;
+    bool tooWide = false;
+    for (const char c : digits) {
+        const int digit = DigitValue(c);
+        if (digit >= base) {
+            break;
+        }
+        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+        if (value > kWidest) {
+            tooWide = true;
+            value = kWidest; // keeps the accumulation from wrapping
+        }
+    }
+    if (tooWide) {
+        return kInfinity;
+    }
+    if (value <= 0xFFFF) {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char c : text) {
+        if (!IsBlank(c)) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text) {
+    const std::string kept = WithoutBlanks(text);
+    const std::string_view rest = kept;
+    if (!rest.empty() && rest.front() == '&') {
+        const char prefix = rest.size() > 1 ? rest[1] : '\0';
+        if (prefix == 'H' || prefix == 'h') {
+            return ReadRadix(rest.substr(2), 16);
+        }
+        if (prefix == 'O' || prefix == 'o') {
+            return ReadRadix(rest.substr(2), 8);
+        }
+        return 0.0;
+    }
+    const DecimalSpan span = ScanDecimal(rest);
+    return span.hasDigit ? ConvertDecimal(span) : 0.0;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto last = text.find_last_not_of(' ');
+    const std::string_view number = text.substr(first, last - first + 1);
+    const DecimalSpan span = ScanDecimal(number);
+    if (!span.hasDigit || span.length != number.size()) {
+        return std::nullopt;
+    }
+    return ConvertDecimal(span);
+}
+
+} // namespace hourvane

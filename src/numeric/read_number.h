@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace hourvane {
+
+// Reads the number a field's text begins with. Spaces, tabs and line feeds are
+// ignored wherever they stand; "&H" and "&O" introduce hexadecimal and octal
+// whole numbers; otherwise a decimal number with an optional sign, at most one
+// period and an optional exponent (E or D) is read, and whatever follows it is
+// ignored. Text that does not start with a number reads as 0.
+//
+// A decimal number beyond the range of a double reads as plus or minus
+// infinity, and so does a hexadecimal or octal number wider than 32 bits;
+// callers refuse such values. A zero never comes back negative.
+double ReadNumber(std::string_view text);
+
+// The strict reading of a list item: after leading and trailing spaces are
+// dropped the whole text must be one decimal number (sign, digits with at most
+// one period, optional exponent). Anything else has no result.
+std::optional<double> ParseNumber(std::string_view text);
+
+} // namespace hourvane

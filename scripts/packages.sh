@@ -1,0 +1,32 @@
+# Sourced by the build scripts: installs the Debian packages they need when
+# they are missing, through apt-get as root or with sudo otherwise.
+
+# Packages to build the program and run its tests.
+HOURVANE_BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev
+    libgtest-dev
+    fonts-liberation2
+)
+
+hourvane_missing_packages() {
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            printf '%s\n' "$package"
+        fi
+    done
+}
+
+hourvane_ensure_packages() {
+    local missing
+    mapfile -t missing < <(hourvane_missing_packages "$@")
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace hourvane {
+
+class MessageSink;
+class TextBox;
+
+// The two-set calculator on the left of the main window. Its controls stand
+// partly on the window itself and partly in Frame1, which lies beneath them;
+// the panel covers that whole area so that both keep the window's coordinates.
+class CalculatorPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    CalculatorPanel(MessageSink &messages, QWidget *parent);
+
+    // Display(0)..Display(9): first set, second set, result, and the constant.
+    TextBox *display(int index) const { return display_.at(static_cast<std::size_t>(index)); }
+    // Command1..Command7: "+", "-", "X", "/", "=", "Clear", "Pass Value".
+    QPushButton *command(int number) const {
+        return command_.at(static_cast<std::size_t>(number - 1));
+    }
+    QLabel *heading(int index) const { return label1_.at(static_cast<std::size_t>(index)); }
+    QLabel *sign() const { return label2_; }
+    QLabel *constantCaption() const { return label4_; }
+
+private:
+    MessageSink &messages_;
+    QGroupBox *frame1_ = nullptr;
+    std::array<TextBox *, 10> display_{};
+    std::array<QPushButton *, 7> command_{};
+    std::array<QLabel *, 3> label1_{};
+    QLabel *label2_ = nullptr;
+    QLabel *label4_ = nullptr;
+};
+
+} // namespace hourvane

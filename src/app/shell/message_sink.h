@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace hourvane {
+
+enum class MessageIcon { None, Warning };
+
+// A modal message with one OK button, as the tools report refused input.
+struct Message {
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::Warning;
+
+    friend bool operator==(const Message &, const Message &) = default;
+};
+
+// Where the windows send their messages and beeps. show() returns once the
+// user has closed the box, so a tool clears its fields after it.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+
+    virtual void show(QWidget *parent, const Message &message) = 0;
+    virtual void beep() = 0;
+};
+
+// The real thing: QMessageBox and the system's beep.
+class BoxMessageSink final : public MessageSink {
+public:
+    void show(QWidget *parent, const Message &message) override;
+    void beep() override;
+};
+
+} // namespace hourvane

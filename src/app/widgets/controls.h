@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/widgets/fonts.h"
+#include "app/widgets/twips.h"
+
+#include <QFlags>
+#include <Qt>
+#include <initializer_list>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace hourvane {
+
+class TextBox;
+
+// The layout tables of the windows are arrays of these specs: one row a
+// control, as the design gives it. Texts are the program's own captions.
+
+struct TextBoxSpec {
+    const char *name;
+    Place place;
+    int maxLength = 0; // 0: no limit
+    bool locked = false;
+    const char *tooltip = nullptr;
+    const char *accessibleName = nullptr;
+};
+
+struct ButtonSpec {
+    const char *name;
+    const char *caption;
+    Place place;
+    FontSpec font;
+    const char *tooltip = nullptr;
+};
+
+struct LabelSpec {
+    const char *name;
+    const char *caption;
+    Place place;
+    FontSpec font;
+    const char *tooltip = nullptr;
+};
+
+// Option buttons and check boxes.
+struct ChoiceSpec {
+    const char *name;
+    const char *caption;
+    Place place;
+    FontSpec font;
+    const char *tooltip = nullptr;
+};
+
+// Text boxes of one window share font and alignment, so they are given once.
+struct TextBoxStyle {
+    FontSpec font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &spec, const TextBoxStyle &style);
+QPushButton *MakeButton(QWidget *parent, const ButtonSpec &spec);
+QLabel *MakeLabel(QWidget *parent, const LabelSpec &spec);
+QRadioButton *MakeOption(QWidget *parent, const ChoiceSpec &spec);
+QCheckBox *MakeCheckBox(QWidget *parent, const ChoiceSpec &spec);
+QGroupBox *MakeFrame(QWidget *parent, const char *name, const Place &place,
+                     const char *caption = nullptr, const FontSpec &captionFont = {});
+
+// A control that is not a tab stop is passed over by Tab but can still be
+// clicked into.
+void SetTabStop(QWidget *control, bool tabStop);
+bool IsTabStop(const QWidget *control);
+
+// Chains the controls into the keyboard focus order, first to last.
+void SetTabOrder(std::initializer_list<QWidget *> controls);
+
+} // namespace hourvane

@@ -1,0 +1,327 @@
+#include "app/calculator/calculator_panel.h"
+#include "app/fraction/converter_panel.h"
+#include "app/fraction/creator_panel.h"
+#include "app/shell/main_window.h"
+#include "app/shell/window_opener.h"
+#include "app/widgets/text_box.h"
+#include "app/widgets/twips.h"
+#include "support/recording_message_sink.h"
+#include "support/window_checks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+using namespace hourvane;
+
+namespace {
+
+// A stand-in secondary window for the open operation.
+class ProbeWindow : public QWidget {};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithEveryFieldEmptyAndFocusInFirstHours();
+    void placesEveryControlAtItsTwips_data();
+    void placesEveryControlAtItsTwips();
+    void fitsEveryCaptionInItsControl();
+    void keepsFieldPropertiesOfTheLayout();
+    void tabsThroughTheControlsInOrder();
+    void hidingTheFractionSectionNarrowsAndSkipsItsControls();
+    void hidingKeepsFocusAndValues();
+    void menusCarryTheirAccessKeys();
+    void programTextIsShownWholeButTypingIsLimited();
+    void openingASecondaryWindowTwiceGivesOne();
+    void exitClosesEveryWindow();
+    void closingMainLeavesSecondaryWindowsWorking();
+
+private:
+    QStringList tabWalk(int steps);
+
+    testing::RecordingMessageSink messages_;
+    std::unique_ptr<WindowOpener> windows_;
+    QPointer<Main> main_;
+};
+
+void MainWindowTest::init() {
+    messages_.clear();
+    windows_ = std::make_unique<WindowOpener>();
+    main_ = new Main({messages_, *windows_});
+    main_->setAttribute(Qt::WA_DeleteOnClose);
+    main_->show();
+    QApplication::setActiveWindow(main_);
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+}
+
+void MainWindowTest::cleanup() {
+    QApplication::closeAllWindows();
+    QTest::qWait(0);
+    delete main_;
+}
+
+void MainWindowTest::startsWithEveryFieldEmptyAndFocusInFirstHours() {
+    testing::SaveScreenshot(main_, QStringLiteral("main"));
+    QCOMPARE(main_->windowTitle(), QStringLiteral("Hourvane v2"));
+    QCOMPARE(main_->centralWidget()->size(), QSize(653, 265));
+    QVERIFY(!main_->hideFractionItem()->isChecked());
+    for (TextBox *box : main_->findChildren<TextBox *>()) {
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+    }
+    for (QRadioButton *option : main_->findChildren<QRadioButton *>()) {
+        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    }
+    const CalculatorPanel &calculator = *main_->calculator();
+    QVERIFY(calculator.sign()->text().isEmpty());
+    QVERIFY(!calculator.constantCaption()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), calculator.display(0));
+    QVERIFY(!(main_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(main_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(main_->minimumSize(), main_->maximumSize());
+    // Display(4) covers Display(9), which lies in the frame beneath it.
+    const QPoint middle = calculator.display(4)->geometry().center();
+    QCOMPARE(main_->centralWidget()->childAt(middle + calculator.pos()), calculator.display(4));
+}
+
+void MainWindowTest::placesEveryControlAtItsTwips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    // Places relative to each control's container, as the layout gives them.
+    const auto row = [](const char *name, int left, int top, int width, int height) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
+    };
+    row("Display(0)", 360, 600, 615, 375);
+    row("Display(2)", 1800, 600, 1455, 375);
+    row("Display(4)", 1080, 1560, 615, 375);
+    row("Display(8)", 1800, 2760, 1455, 375);
+    row("Display(9)", 960, 1560, 615, 375);
+    row("Command1", 3600, 720, 615, 375);
+    row("Command4", 3600, 2760, 615, 375);
+    row("Command5", 1080, 2160, 615, 375);
+    row("Command6", 360, 3360, 1335, 375);
+    row("Command7", 1680, 3360, 1455, 375);
+    row("Frame1", 120, 0, 4365, 3855);
+    row("Label1(2)", 2010, 240, 855, 375);
+    row("Label2", 1200, 1100, 495, 350);
+    row("Label4", 1920, 1620, 1095, 255);
+    row("Frame2", 4680, 0, 2415, 3855);
+    row("Text1", 360, 600, 1695, 405);
+    row("Option2", 1320, 1080, 735, 375);
+    row("Text4", 240, 3360, 1335, 375);
+    row("Label7", 1800, 3400, 495, 255);
+    row("Frame3", 7290, 0, 2415, 3855);
+    row("Text7", 240, 1560, 1335, 375);
+    row("Text8", 385, 2760, 1695, 420);
+    row("Option5", 1600, 3430, 735, 255);
+    row("Command12", 1280, 2160, 950, 375);
+}
+
+void MainWindowTest::placesEveryControlAtItsTwips() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    const QWidget *control = main_->findChild<QWidget *>(name);
+    QVERIFY(control != nullptr);
+    const QRect expected = ToPixels({twips.x(), twips.y(), twips.width(), twips.height()});
+    QCOMPARE(control->geometry(), expected);
+}
+
+void MainWindowTest::fitsEveryCaptionInItsControl() {
+    const QStringList misfits = testing::CaptionsThatDoNotFit(main_);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral(", "))));
+}
+
+void MainWindowTest::keepsFieldPropertiesOfTheLayout() {
+    const CalculatorPanel &calculator = *main_->calculator();
+    QCOMPARE(calculator.display(2)->typingLimit(), 8);
+    QCOMPARE(calculator.display(8)->typingLimit(), 9);
+    QVERIFY(calculator.display(6)->isReadOnly());
+    QVERIFY(!calculator.display(9)->isReadOnly());
+    QCOMPARE(calculator.display(0)->toolTip(), QStringLiteral("Enter Whole Hours"));
+    QCOMPARE(calculator.display(8)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(calculator.command(3)->toolTip(), QStringLiteral("Multiply (With A Constant)"));
+    QCOMPARE(main_->converter()->text1()->typingLimit(), 10);
+    QVERIFY(main_->converter()->text4()->isReadOnly());
+    QCOMPARE(main_->creator()->text8()->toolTip(),
+             QStringLiteral("Result Can Be Copied, Not Edited"));
+    QCOMPARE(main_->creator()->text8()->typingLimit(), 11);
+}
+
+QStringList MainWindowTest::tabWalk(int steps) {
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names << QApplication::focusWidget()->objectName();
+    }
+    return names;
+}
+
+void MainWindowTest::tabsThroughTheControlsInOrder() {
+    // Qt treats an exclusive group of option buttons as one tab stop, its
+    // first button; the arrow keys move within the group.
+    const QStringList expected = {
+        "Display(1)", "Display(2)", "Command1",   "Command2", "Command3",   "Command4",
+        "Display(3)", "Display(4)", "Display(5)", "Command5", "Display(6)", "Display(7)",
+        "Display(8)", "Command6",   "Command7",   "Text1",    "Option1",    "Command9",
+        "Command8",   "Text2",      "Text3",      "Text4",    "Text5",      "Text6",
+        "Text7",      "Command11",  "Command12",  "Text8",    "Option3",    "Display(9)",
+        "Display(0)"};
+    // Display(9) is hidden behind Display(4) only by stacking, so it is reached.
+    QCOMPARE(tabWalk(static_cast<int>(expected.size())), expected);
+}
+
+void MainWindowTest::hidingTheFractionSectionNarrowsAndSkipsItsControls() {
+    QAction *item = main_->hideFractionItem();
+    const int border = main_->frameGeometry().width() - main_->width();
+    const QPoint topLeft = main_->pos();
+    const int height = main_->height();
+
+    item->trigger();
+    QVERIFY(item->isChecked());
+    QCOMPARE(item->text(), QStringLiteral("&Hide Fraction Section"));
+    QCOMPARE(main_->width() + border, TwipsToPixels(4680));
+    QCOMPARE(main_->height(), height);
+    QCOMPARE(main_->pos(), topLeft);
+    const QStringList hidden = tabWalk(20);
+    for (const QString &name : hidden) {
+        QVERIFY2(
+            !name.startsWith(QLatin1String("Text")) && !name.startsWith(QLatin1String("Option")) &&
+                !QStringList({"Command8", "Command9", "Command11", "Command12"}).contains(name),
+            qPrintable(name));
+    }
+    testing::SaveScreenshot(main_, QStringLiteral("main-fraction-hidden"));
+
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QCOMPARE(main_->width() + border, TwipsToPixels(9880));
+    main_->calculator()->command(7)->setFocus();
+    QCOMPARE(tabWalk(2), QStringList({"Text1", "Option1"}));
+}
+
+void MainWindowTest::hidingKeepsFocusAndValues() {
+    ConverterPanel &converter = *main_->converter();
+    CreatorPanel &creator = *main_->creator();
+    converter.option2()->setChecked(true);
+    creator.option4()->setChecked(true);
+    creator.text8()->write(QStringLiteral("999.000027778"));
+    converter.text1()->setFocus();
+    QTest::keyClicks(converter.text1(), QStringLiteral("1.5"));
+
+    main_->hideFractionItem()->trigger();
+    QCOMPARE(QApplication::focusWidget(), converter.text1());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    main_->hideFractionItem()->trigger();
+
+    QCOMPARE(converter.text1()->text(), QStringLiteral("1.55"));
+    QVERIFY(converter.option2()->isChecked());
+    QVERIFY(creator.option4()->isChecked());
+    QCOMPARE(creator.text8()->text(), QStringLiteral("999.000027778"));
+    QCOMPARE(QApplication::focusWidget(), converter.text1());
+}
+
+void MainWindowTest::menusCarryTheirAccessKeys() {
+    QStringList menus;
+    for (const QAction *action : main_->menuBar()->actions()) {
+        menus << action->text();
+    }
+    QCOMPARE(menus, QStringList({"&File", "&Options", "&Help"}));
+    QCOMPARE(main_->exitItem()->text(), QStringLiteral("&Exit"));
+    QCOMPARE(main_->dateItem()->text(), QStringLiteral("&Date Analysis Engine"));
+    QCOMPARE(main_->aboutItem()->text(), QStringLiteral("&About"));
+    for (const QAction *item :
+         {main_->exitItem(), main_->dateItem(), main_->hideFractionItem(), main_->aboutItem()}) {
+        QVERIFY(item->shortcut().isEmpty());
+    }
+}
+
+void MainWindowTest::programTextIsShownWholeButTypingIsLimited() {
+    TextBox *hours = main_->calculator()->display(0);
+    hours->setFocus();
+    QTest::keyClicks(hours, QStringLiteral("12345"));
+    QCOMPARE(hours->text(), QStringLiteral("123"));
+
+    TextBox *seconds = main_->calculator()->display(8);
+    seconds->write(QStringLiteral("59.9999999"));
+    QCOMPARE(seconds->text(), QStringLiteral("59.9999999"));
+
+    hours->write(QStringLiteral("1015"));
+    hours->end(false);
+    QTest::keyClicks(hours, QStringLiteral("9"));
+    QCOMPARE(hours->text(), QStringLiteral("1015"));
+    QTest::keyClick(hours, Qt::Key_Backspace);
+    QTest::keyClick(hours, Qt::Key_Backspace);
+    QTest::keyClicks(hours, QStringLiteral("78"));
+    QCOMPARE(hours->text(), QStringLiteral("107"));
+
+    QApplication::clipboard()->setText(QString(10000, QLatin1Char('9')));
+    TextBox *constant = main_->converter()->text1();
+    constant->setFocus();
+    constant->paste();
+    QCOMPARE(constant->text(), QString(10, QLatin1Char('9')));
+}
+
+void MainWindowTest::openingASecondaryWindowTwiceGivesOne() {
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return new ProbeWindow;
+    };
+    ProbeWindow *first = windows_->open<ProbeWindow>(make);
+    QLineEdit *field = new QLineEdit(first);
+    field->setText(QStringLiteral("kept"));
+    ProbeWindow *second = windows_->open<ProbeWindow>(make);
+    QCOMPARE(second, first);
+    QCOMPARE(made, 1);
+    QCOMPARE(field->text(), QStringLiteral("kept"));
+    QVERIFY(first->parentWidget() == nullptr);
+
+    first->close();
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(windows_->find<ProbeWindow>(), nullptr);
+    ProbeWindow *third = windows_->open<ProbeWindow>(make);
+    QCOMPARE(made, 2);
+    QVERIFY(third->findChild<QLineEdit *>() == nullptr);
+}
+
+void MainWindowTest::exitClosesEveryWindow() {
+    ProbeWindow *probe = windows_->open<ProbeWindow>([] { return new ProbeWindow; });
+    QVERIFY(probe->isVisible());
+    main_->exitItem()->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(main_.isNull());
+    QCOMPARE(windows_->find<ProbeWindow>(), nullptr);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
+            std::none_of(QApplication::topLevelWidgets().cbegin(),
+                         QApplication::topLevelWidgets().cend(),
+                         [](const QWidget *w) { return w->isVisible(); }));
+}
+
+void MainWindowTest::closingMainLeavesSecondaryWindowsWorking() {
+    ProbeWindow *probe = windows_->open<ProbeWindow>([] { return new ProbeWindow; });
+    auto *field = new QLineEdit(probe);
+    field->show();
+    main_->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(main_.isNull());
+    QVERIFY(probe->isVisible());
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("still here"));
+    QCOMPARE(field->text(), QStringLiteral("still here"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

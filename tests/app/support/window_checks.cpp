@@ -1,0 +1,66 @@
+#include "support/window_checks.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+namespace hourvane::testing {
+namespace {
+
+// Room the style takes beside the text of an option or check box: the
+// indicator and the gap after it.
+int IndicatorRoom(const QAbstractButton *button) {
+    const QStyle *style = button->style();
+    if (qobject_cast<const QRadioButton *>(button) != nullptr) {
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+    }
+    if (qobject_cast<const QCheckBox *>(button) != nullptr) {
+        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+    }
+    return 0;
+}
+
+} // namespace
+
+QStringList CaptionsThatDoNotFit(const QWidget *window) {
+    QStringList misfits;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->wordWrap() || label->text().isEmpty()) {
+            continue;
+        }
+        const QFontMetrics metrics(label->font());
+        if (metrics.horizontalAdvance(label->text()) > label->width() ||
+            metrics.height() > label->height()) {
+            misfits << label->objectName() + QStringLiteral(": ") + label->text();
+        }
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const QFontMetrics metrics(button->font());
+        const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        // Large symbols such as "+" and "-" fit by their ink, not their line.
+        if (metrics.horizontalAdvance(text) + IndicatorRoom(button) > button->width() ||
+            metrics.tightBoundingRect(text).height() > button->height()) {
+            misfits << button->objectName() + QStringLiteral(": ") + text;
+        }
+    }
+    return misfits;
+}
+
+void SaveScreenshot(QWidget *window, const QString &name) {
+    const QString folder = qEnvironmentVariable("HOURVANE_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(folder);
+    window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace hourvane::testing

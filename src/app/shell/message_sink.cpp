@@ -5,6 +5,10 @@
 
 namespace hourvane {
 
+Message Reminder(const char *text) {
+    return {QStringLiteral("Reminder"), QString::fromUtf8(text), MessageIcon::Warning};
+}
+
 void BoxMessageSink::show(QWidget *parent, const Message &message) {
     const auto icon =
         message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hourvane {
+
+// A duration as the tools show it: whole hours (kept as a double, so that no
+// integer width bounds it), whole minutes and seconds.
+struct TimeParts {
+    double hours = 0;
+    std::int32_t minutes = 0;
+    double seconds = 0;
+
+    friend bool operator==(const TimeParts &, const TimeParts &) = default;
+};
+
+// Splits a total of seconds into hours, minutes and seconds, one double
+// operation at a time: the minutes come from the fraction of an hour, not
+// from the total divided by 60, and seconds of exactly 60 carry into the
+// minutes. For a negative total the hours are the next whole number below.
+// The total must be finite and below 2^53 in magnitude, where every step is
+// still exact enough to keep the seconds within 0 to 60.
+TimeParts SplitSeconds(double total);
+
+// The seconds rounded to the display's number of decimal places. Seconds a
+// hair below 60 that round to 60 carry into the minutes, and minutes that so
+// reach 60 carry into the hours, so no result shows 60 seconds or 60 minutes.
+TimeParts RoundForDisplay(const TimeParts &parts, int places);
+
+} // namespace hourvane

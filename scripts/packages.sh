@@ -7,6 +7,7 @@ HOURVANE_BUILD_PACKAGES=(
     qt6-base-dev libgl-dev
     libgtest-dev
     fonts-liberation2
+    xvfb xauth
 )
 
 hourvane_missing_packages() {

@@ -1,5 +1,6 @@
 #include "app/shell/display_check.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -16,14 +17,29 @@ std::string &ProgramName() {
     return name;
 }
 
-void ReportMissingDisplay(QtMsgType type, const QMessageLogContext &, const QString &text) {
+// What the user can check: which display the program tried to reach.
+std::string DisplayInQuestion() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty()) {
+        return "the platform \"" + platform.toStdString() + "\" did not start";
+    }
+    const QByteArray x11 = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (x11.isEmpty() && wayland.isEmpty()) {
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    }
+    return "no connection to " + (wayland.isEmpty() ? "DISPLAY=" + x11.toStdString()
+                                                    : "WAYLAND_DISPLAY=" + wayland.toStdString());
+}
+
+void ReportMissingDisplay(QtMsgType type, const QMessageLogContext &, const QString &) {
     if (type != QtFatalMsg) {
         return; // the platform plugin's own warnings would only repeat the line below
     }
     std::fprintf(stderr,
-                 "%s: cannot open a display (%s). Run it in a desktop session, or set "
-                 "DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen.\n",
-                 ProgramName().c_str(), qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
+                 "%s: cannot open a display (%s); start it in a desktop session, or headless "
+                 "with QT_QPA_PLATFORM=offscreen\n",
+                 ProgramName().c_str(), DisplayInQuestion().c_str());
     std::_Exit(1);
 }
 

@@ -1,5 +1,6 @@
 #include "fraction/converter.h"
 #include "numeric/read_number.h"
+#include "print_refusal.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -10,10 +11,6 @@ namespace hourvane {
 
 void PrintTo(const ConvertedTime &time, std::ostream *out) {
     *out << time.hours << ", " << time.minutes << ", " << time.seconds;
-}
-
-void PrintTo(const Refusal &refusal, std::ostream *out) {
-    *out << '"' << refusal.message << '"' << (refusal.clears ? " and clear" : " and keep");
 }
 
 void PrintTo(const ConverterOutcome &outcome, std::ostream *out) {

@@ -1,4 +1,5 @@
 #include "fraction/creator.h"
+#include "print_refusal.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -8,8 +9,6 @@ namespace hourvane {
 void PrintTo(const CreatedFraction &created, std::ostream *out) {
     *out << created.value;
 }
-
-void PrintTo(const Refusal &refusal, std::ostream *out);
 
 void PrintTo(const CreatorOutcome &outcome, std::ostream *out) {
     std::visit([out](const auto &value) { PrintTo(value, out); }, outcome);

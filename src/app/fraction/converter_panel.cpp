@@ -1,6 +1,6 @@
 #include "app/fraction/converter_panel.h"
 
-#include "app/shell/message_sink.h"
+#include "app/fraction/report_refusal.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/text_box.h"
 
@@ -83,12 +83,7 @@ void ConverterPanel::convert() {
         text4_->write(QString::fromStdString(shown->seconds));
         return;
     }
-    const Refusal &refusal = std::get<Refusal>(outcome);
-    // show() returns once the box has been closed, so the fields empty after.
-    messages_.show(window(), Reminder(refusal.message.c_str()));
-    if (refusal.clears) {
-        clearFrac();
-    }
+    ReportRefusal(messages_, window(), std::get<Refusal>(outcome), [this] { clearFrac(); });
 }
 
 void ConverterPanel::clearFrac() {

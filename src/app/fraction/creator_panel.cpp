@@ -1,6 +1,6 @@
 #include "app/fraction/creator_panel.h"
 
-#include "app/shell/message_sink.h"
+#include "app/fraction/report_refusal.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/text_box.h"
 
@@ -74,12 +74,7 @@ void CreatorPanel::convert() {
         text8_->write(QString::fromStdString(shown->value));
         return;
     }
-    const Refusal &refusal = std::get<Refusal>(outcome);
-    // show() returns once the box has been closed, so the fields empty after.
-    messages_.show(window(), Reminder(refusal.message.c_str()));
-    if (refusal.clears) {
-        clearFracMaker();
-    }
+    ReportRefusal(messages_, window(), std::get<Refusal>(outcome), [this] { clearFracMaker(); });
 }
 
 void CreatorPanel::clearFracMaker() {

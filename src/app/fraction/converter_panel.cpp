@@ -1,6 +1,6 @@
 #include "app/fraction/converter_panel.h"
 
-#include "app/shell/message_sink.h"
+#include "app/fraction/report_refusal.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/text_box.h"
 
@@ -70,6 +70,37 @@ ConverterPanel::ConverterPanel(MessageSink &messages, QWidget *parent)
     text2_ = MakeTextBox(this, kText2, kFieldStyle);
     text3_ = MakeTextBox(this, kText3, kFieldStyle);
     text4_ = MakeTextBox(this, kText4, kFieldStyle);
+
+    connect(command9_, &QPushButton::clicked, this, &ConverterPanel::convert);
+    connect(command8_, &QPushButton::clicked, this, &ConverterPanel::clearFrac);
+}
+
+void ConverterPanel::convert() {
+    const ConverterOutcome outcome = ConvertFraction(text1_->text().toStdString(), selectedUnit());
+    if (const auto *shown = std::get_if<ConvertedTime>(&outcome)) {
+        text2_->write(QString::fromStdString(shown->hours));
+        text3_->write(QString::fromStdString(shown->minutes));
+        text4_->write(QString::fromStdString(shown->seconds));
+        return;
+    }
+    ReportRefusal(messages_, window(), std::get<Refusal>(outcome), [this] { clearFrac(); });
+}
+
+void ConverterPanel::clearFrac() {
+    for (TextBox *box : {text1_, text2_, text3_, text4_}) {
+        box->write(QString());
+    }
+}
+
+std::optional<ConverterUnit> ConverterPanel::selectedUnit() const {
+    // The options exclude each other; were both selected, minutes would decide.
+    if (option2_->isChecked()) {
+        return ConverterUnit::Minutes;
+    }
+    if (option1_->isChecked()) {
+        return ConverterUnit::Hours;
+    }
+    return std::nullopt;
 }
 
 } // namespace hourvane

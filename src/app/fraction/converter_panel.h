@@ -1,6 +1,9 @@
 #pragma once
 
+#include "fraction/converter.h"
+
 #include <QGroupBox>
+#include <optional>
 
 class QPushButton;
 class QRadioButton;
@@ -27,7 +30,13 @@ public:
     QPushButton *command9() const { return command9_; } // Convert
     QPushButton *command8() const { return command8_; } // Clear
 
+    // Empties the input and the three results; the chosen unit stays.
+    void clearFrac();
+
 private:
+    void convert();
+    std::optional<ConverterUnit> selectedUnit() const;
+
     MessageSink &messages_;
     TextBox *text1_ = nullptr;
     TextBox *text2_ = nullptr;

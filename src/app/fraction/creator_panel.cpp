@@ -1,6 +1,6 @@
 #include "app/fraction/creator_panel.h"
 
-#include "app/shell/message_sink.h"
+#include "app/fraction/report_refusal.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/text_box.h"
 
@@ -60,6 +60,42 @@ CreatorPanel::CreatorPanel(MessageSink &messages, QWidget *parent)
     option3_ = MakeOption(this, kOption3);
     option4_ = MakeOption(this, kOption4);
     option5_ = MakeOption(this, kOption5);
+
+    connect(command11_, &QPushButton::clicked, this, &CreatorPanel::convert);
+    connect(command12_, &QPushButton::clicked, this, &CreatorPanel::clearFracMaker);
+}
+
+void CreatorPanel::convert() {
+    const std::string hours = text5_->text().toStdString();
+    const std::string minutes = text6_->text().toStdString();
+    const std::string seconds = text7_->text().toStdString();
+    const CreatorOutcome outcome = CreateFraction({hours, minutes, seconds}, selectedUnit());
+    if (const auto *shown = std::get_if<CreatedFraction>(&outcome)) {
+        text8_->write(QString::fromStdString(shown->value));
+        return;
+    }
+    ReportRefusal(messages_, window(), std::get<Refusal>(outcome), [this] { clearFracMaker(); });
+}
+
+void CreatorPanel::clearFracMaker() {
+    for (TextBox *box : {text5_, text6_, text7_, text8_}) {
+        box->write(QString());
+    }
+}
+
+std::optional<CreatorUnit> CreatorPanel::selectedUnit() const {
+    // The options exclude each other; were several selected, the last one of
+    // hours, minutes, seconds would decide.
+    if (option5_->isChecked()) {
+        return CreatorUnit::Seconds;
+    }
+    if (option4_->isChecked()) {
+        return CreatorUnit::Minutes;
+    }
+    if (option3_->isChecked()) {
+        return CreatorUnit::Hours;
+    }
+    return std::nullopt;
 }
 
 } // namespace hourvane

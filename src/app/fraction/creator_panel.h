@@ -1,6 +1,9 @@
 #pragma once
 
+#include "fraction/creator.h"
+
 #include <QGroupBox>
+#include <optional>
 
 class QPushButton;
 class QRadioButton;
@@ -28,7 +31,13 @@ public:
     QPushButton *command11() const { return command11_; } // Convert
     QPushButton *command12() const { return command12_; } // Clear
 
+    // Empties the three inputs and the result; the chosen unit stays.
+    void clearFracMaker();
+
 private:
+    void convert();
+    std::optional<CreatorUnit> selectedUnit() const;
+
     MessageSink &messages_;
     TextBox *text5_ = nullptr;
     TextBox *text6_ = nullptr;

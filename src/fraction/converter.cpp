@@ -1,0 +1,68 @@
+#include "fraction/converter.h"
+
+#include "numeric/read_number.h"
+#include "numeric/rounding.h"
+#include "numeric/show_number.h"
+#include "time/hour_limit.h"
+#include "time/split_seconds.h"
+
+#include <cstdint>
+
+namespace hourvane {
+namespace {
+
+constexpr int kSecondsPlaces = 6;
+
+// SplitSeconds keeps its seconds within 0 to 60 only below 2^53 seconds.
+// Every total from there on, and every total that overflowed to infinity,
+// lies far beyond 999 hours, so it is refused without being split.
+constexpr double kLargestSplitTotal = 9007199254740992.0;
+
+const Refusal kNegative{"No Negative Values", true};
+const Refusal kNoUnit{"Select Hours Or Minutes", false};
+const Refusal kTooManyHours{"In Excess Of 999 Hours", true};
+
+// Below an hour a number of minutes is split directly: the whole minutes of
+// the total and the seconds left over.
+TimeParts SplitBelowAnHour(double total) {
+    // value < 60 keeps total / 60 at most 60, so the floor fits 32 bits.
+    const double minutes = Floor(total / 60.0);
+    return {0.0, static_cast<std::int32_t>(minutes), total - 60.0 * minutes};
+}
+
+// The input as hours, minutes and seconds before the display's rounding, or
+// nothing when its total of seconds is too large to split.
+std::optional<TimeParts> Split(double value, ConverterUnit unit) {
+    const double total = unit == ConverterUnit::Hours ? 3600.0 * value : 60.0 * value;
+    if (!(total < kLargestSplitTotal)) {
+        return std::nullopt;
+    }
+    if (unit == ConverterUnit::Minutes && value < 60.0) {
+        return SplitBelowAnHour(total);
+    }
+    return SplitSeconds(total);
+}
+
+} // namespace
+
+ConverterOutcome ConvertFraction(std::string_view text, std::optional<ConverterUnit> unit) {
+    const double value = ReadNumber(text);
+    if (value < 0.0) {
+        return kNegative;
+    }
+    if (!unit) {
+        return kNoUnit;
+    }
+    const std::optional<TimeParts> split = Split(value, *unit);
+    if (!split) {
+        return kTooManyHours;
+    }
+    const TimeParts shown = RoundForDisplay(*split, kSecondsPlaces);
+    if (ExceedsHourLimit(shown)) {
+        return kTooManyHours;
+    }
+    return ConvertedTime{ShowNumber(shown.hours), ShowNumber(shown.minutes),
+                         ShowNumber(shown.seconds)};
+}
+
+} // namespace hourvane

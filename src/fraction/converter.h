@@ -1,0 +1,34 @@
+#pragma once
+
+#include "fraction/refusal.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace hourvane {
+
+// What the Fraction Converter's input counts.
+enum class ConverterUnit { Hours, Minutes };
+
+// The texts of the three result fields.
+struct ConvertedTime {
+    std::string hours;
+    std::string minutes;
+    std::string seconds;
+
+    friend bool operator==(const ConvertedTime &, const ConvertedTime &) = default;
+};
+
+using ConverterOutcome = std::variant<ConvertedTime, Refusal>;
+
+// Turns the text of a decimal number of hours or minutes into whole hours,
+// whole minutes and seconds rounded to 6 places. The tests come in a fixed
+// order: a negative value is refused before the missing unit is reported, and
+// a result of 1000 hours or more is refused after the seconds have been
+// rounded and carried, so no result ever shows 60 seconds, 60 minutes or 1000
+// hours.
+ConverterOutcome ConvertFraction(std::string_view text, std::optional<ConverterUnit> unit);
+
+} // namespace hourvane

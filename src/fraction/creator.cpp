@@ -1,0 +1,56 @@
+#include "fraction/creator.h"
+
+#include "numeric/read_number.h"
+#include "numeric/rounding.h"
+#include "numeric/show_number.h"
+
+#include <cmath>
+
+namespace hourvane {
+namespace {
+
+constexpr int kResultPlaces = 9;
+
+const Refusal kNoUnit{"Select Hours Or Minutes Or Seconds", false};
+const Refusal kNegative{"No Negative Values", true};
+const Refusal kFraction{"No Fractions Here", true};
+const Refusal kTooLarge{"Value Too Large", true};
+
+double InUnit(double totalSeconds, CreatorUnit unit) {
+    switch (unit) {
+    case CreatorUnit::Hours:
+        return totalSeconds / 3600.0;
+    case CreatorUnit::Minutes:
+        return totalSeconds / 60.0;
+    case CreatorUnit::Seconds:
+        break;
+    }
+    return totalSeconds;
+}
+
+} // namespace
+
+CreatorOutcome CreateFraction(const CreatorFields &fields, std::optional<CreatorUnit> unit) {
+    const double hours = ReadNumber(fields.hours);
+    const double minutes = ReadNumber(fields.minutes);
+    const double seconds = ReadNumber(fields.seconds);
+    if (!unit) {
+        return kNoUnit;
+    }
+    if (hours < 0.0 || minutes < 0.0 || seconds < 0.0) {
+        return kNegative;
+    }
+    if (!IsWhole(hours) || !IsWhole(minutes)) {
+        return kFraction;
+    }
+    // Every term is at least 0, so the sum is either finite or infinite,
+    // never NaN: an input beyond the range of a double, or a sum that
+    // overflows, is infinite.
+    const double total = (3600.0 * hours + 60.0 * minutes) + seconds;
+    if (!std::isfinite(total)) {
+        return kTooLarge;
+    }
+    return CreatedFraction{ShowNumber(RoundTo(InUnit(total, *unit), kResultPlaces))};
+}
+
+} // namespace hourvane

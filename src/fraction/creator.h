@@ -1,0 +1,37 @@
+#pragma once
+
+#include "fraction/refusal.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace hourvane {
+
+// What the Fraction Creator's result counts.
+enum class CreatorUnit { Hours, Minutes, Seconds };
+
+// The texts of the three input fields.
+struct CreatorFields {
+    std::string_view hours;
+    std::string_view minutes;
+    std::string_view seconds;
+};
+
+// The text of the result field.
+struct CreatedFraction {
+    std::string value;
+
+    friend bool operator==(const CreatedFraction &, const CreatedFraction &) = default;
+};
+
+using CreatorOutcome = std::variant<CreatedFraction, Refusal>;
+
+// Turns whole hours, whole minutes and seconds into one decimal number of the
+// chosen unit, rounded to 9 places. The missing unit is reported first, then
+// negative values, then fractions of hours or minutes; a total too large for
+// a double is refused. Finite totals of any size are converted.
+CreatorOutcome CreateFraction(const CreatorFields &fields, std::optional<CreatorUnit> unit);
+
+} // namespace hourvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace hourvane {
+
+// A refused input: the warning the tool shows, and whether it empties its
+// fields once the warning has been closed.
+struct Refusal {
+    std::string message;
+    bool clears = false;
+
+    friend bool operator==(const Refusal &, const Refusal &) = default;
+};
+
+} // namespace hourvane

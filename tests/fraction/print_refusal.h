@@ -1,0 +1,13 @@
+#pragma once
+
+#include "fraction/refusal.h"
+
+#include <ostream>
+
+namespace hourvane {
+
+inline void PrintTo(const Refusal &refusal, std::ostream *out) {
+    *out << '"' << refusal.message << '"' << (refusal.clears ? " and clear" : " and keep");
+}
+
+} // namespace hourvane

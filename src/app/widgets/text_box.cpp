@@ -23,6 +23,8 @@ void TextBox::write(const QString &text) {
     // Raise the length first: QLineEdit would cut the text to its maximum.
     setMaxLength(std::max<int>(limit_ == 0 ? kUnlimited : limit_, static_cast<int>(text.size())));
     setText(text);
+    // A text longer than the field shows its beginning, not its end.
+    setCursorPosition(0);
 }
 
 void TextBox::fitLimit() {

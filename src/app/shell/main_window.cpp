@@ -1,6 +1,7 @@
 #include "app/shell/main_window.h"
 
 #include "app/calculator/calculator_panel.h"
+#include "app/date/date_window.h"
 #include "app/fraction/converter_panel.h"
 #include "app/fraction/creator_panel.h"
 #include "app/shell/window_opener.h"
@@ -106,7 +107,9 @@ void Main::setOuterWidth(int twips) {
     setFixedWidth(TwipsToPixels(twips) - border);
 }
 
-void Main::openDate() {}
+void Main::openDate() {
+    services_.windows.open<Date>([this] { return new Date(services_); });
+}
 
 void Main::openAbout() {}
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+namespace hourvane {
+
+// Three facts about the Gregorian calendar, opened from the Date window's
+// Help menu. It takes no input and lives on its own, apart from Date.
+class Information : public QWidget {
+    Q_OBJECT
+
+public:
+    Information();
+};
+
+// The Information window's own icon: a white "i" in a blue circle.
+QIcon InformationIcon();
+
+} // namespace hourvane

@@ -1,0 +1,28 @@
+#include "app/date/signal_light.h"
+
+#include <QPalette>
+
+namespace hourvane {
+
+SignalLight::SignalLight(QWidget *parent)
+    : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    setOn(false);
+}
+
+void SignalLight::setOn(bool on) {
+    on_ = on;
+    // Off is the button face of the window's own palette, so it follows the
+    // system colours.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, on ? QColor(0, 255, 0) : colours.color(QPalette::Button));
+    setPalette(colours);
+}
+
+QColor SignalLight::colour() const {
+    return palette().color(QPalette::Window);
+}
+
+} // namespace hourvane

@@ -1,0 +1,77 @@
+// The calendar rules against the C++ standard library's own proleptic
+// Gregorian calendar, which shares no code with them, for every year and
+// every existing date the engine serves.
+
+#include "date/calendar.h"
+
+#include <chrono>
+#include <cstdint>
+#include <gtest/gtest.h>
+
+namespace hourvane {
+namespace {
+
+using std::chrono::day;
+using std::chrono::month;
+using std::chrono::sys_days;
+using std::chrono::weekday;
+using std::chrono::year;
+using std::chrono::year_month_day;
+using std::chrono::year_month_day_last;
+
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 3000;
+
+unsigned DaysIn(int y, int monthPosition) {
+    const year_month_day_last last{year{y} / month{static_cast<unsigned>(monthPosition + 1)} /
+                                   std::chrono::last};
+    return static_cast<unsigned>(last.day());
+}
+
+TEST(LeapYearCheckAgainstChrono, AgreesForEveryYear) {
+    for (int y = kFirstYear; y <= kLastYear; ++y) {
+        const std::int16_t expected = year{y}.is_leap() ? 1 : 0;
+        ASSERT_EQ(LeapYearCheck(static_cast<std::int16_t>(y)), expected) << "year " << y;
+    }
+}
+
+TEST(LimitsAgainstChrono, AgreesForEveryMonthOfEveryYear) {
+    for (int y = kFirstYear; y <= kLastYear; ++y) {
+        for (int m = 0; m < 12; ++m) {
+            const auto expected = static_cast<std::int16_t>(DaysIn(y, m));
+            ASSERT_EQ(
+                Limits(kMonthNames.at(static_cast<std::size_t>(m)), static_cast<std::int16_t>(y)),
+                expected)
+                << kMonthNames.at(static_cast<std::size_t>(m)) << " " << y;
+        }
+    }
+}
+
+// One test per century keeps each run short and a failure easy to place.
+class WeekdayOfAgainstChrono : public testing::TestWithParam<int> {};
+
+TEST_P(WeekdayOfAgainstChrono, AgreesForEveryDateOfTheCentury) {
+    const int firstYear = std::max(kFirstYear, GetParam());
+    const int lastYear = std::min(kLastYear, GetParam() + 99);
+    for (int y = firstYear; y <= lastYear; ++y) {
+        for (int m = 0; m < 12; ++m) {
+            for (unsigned d = 1; d <= DaysIn(y, m); ++d) {
+                const year_month_day date{year{y}, month{static_cast<unsigned>(m + 1)}, day{d}};
+                const auto expected =
+                    static_cast<std::int16_t>(weekday{sys_days{date}}.c_encoding());
+                ASSERT_EQ(WeekdayOf(static_cast<std::int16_t>(y), m, static_cast<std::int16_t>(d)),
+                          expected)
+                    << d << " " << kMonthNames.at(static_cast<std::size_t>(m)) << " " << y;
+            }
+        }
+    }
+}
+
+// Centuries starting at 0 (years 1 to 99), 100, ... 2900, then 3000 alone.
+INSTANTIATE_TEST_SUITE_P(Centuries, WeekdayOfAgainstChrono, testing::Range(0, kLastYear + 1, 100),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return "From" + std::to_string(std::max(kFirstYear, info.param));
+                         });
+
+} // namespace
+} // namespace hourvane

@@ -70,10 +70,12 @@ using CalculatorOutcome = std::variant<CalculatorResult, CalculatorRefusal, Miss
 // the operation: hours (of both sets) and the first set's minutes must be
 // whole, and so must the second set's minutes for "+" and "-"; no hours,
 // minutes or seconds may be negative. Then the operation runs and its total
-// of seconds is split into the result. "+" and "x" show at most 999 hours;
-// "-" refuses a negative result without emptying anything; "/" refuses 0.
-// A total that is not a number, or is 2^53 seconds or more in magnitude,
-// cannot be split exactly and is refused as too large.
+// of seconds is split into the result, its seconds rounded to seven places
+// with the display carry. "+" and "x" show at most 999 hours, and "+" refuses
+// as such sums beyond 32 bits; "-" refuses a negative result without emptying
+// anything; "/" refuses 0. A total that is not a finite number, or is 2^53
+// seconds or more in magnitude, cannot be split exactly and is refused as too
+// large, as is a divisor beyond the range of a double.
 CalculatorOutcome Calculate(const CalculatorInput &input);
 
 } // namespace hourvane

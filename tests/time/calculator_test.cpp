@@ -191,6 +191,10 @@ const Case kMultiplication[] = {
     {"Multiplies", {kMultiply, {"0", "0", "90"}, {}, "2.5"}, Shows("0", "3", "45")},
     {"EmptyConstantGivesZero", {kMultiply, {"0", "0", "90"}, {}, ""}, Shows("0", "0", "0")},
     {"NegativeConstant", {kMultiply, {"0", "30", "0"}, {}, "-1"}, Shows("-1", "30", "0")},
+    // -1 hours, 59 minutes and seconds that round to 60 carry up to zero.
+    {"TinyNegativeTotalCarriesToZero",
+     {kMultiply, {"0", "0", "1"}, {}, "-1E-9"},
+     Shows("0", "0", "0")},
     {"NegativeZeroTotalShowsZero", {kMultiply, {"0", "0", "0"}, {}, "-5"}, Shows("0", "0", "0")},
     // 59.99999999997 seconds beside 5 minutes carry into the minutes.
     {"CarriesSecondsThatRoundToSixty",

@@ -4,9 +4,13 @@
 #include "app/widgets/controls.h"
 #include "app/widgets/text_box.h"
 
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <string>
+#include <variant>
 
 namespace hourvane {
 namespace {
@@ -58,6 +62,26 @@ constexpr LabelSpec kSign{"Label2", "", {1200, 1100, 495, 350}, {Face::Serif, 15
 constexpr LabelSpec kConstantCaption{
     "Label4", "(Constant)", {1920, 1620, 1095, 255}, {Face::Sans, 9.75, true}};
 
+// "X" and "/" move the constant field over the second set's hours and
+// minutes, within Frame1 (its top and height stay), and let it take a longer
+// number.
+constexpr int kConstantLeft = 725;
+constexpr int kConstantWidth = 1075;
+constexpr int kConstantTypingLimit = 6;
+
+constexpr const char *kMultiplyTooltip = "Enter A Value To Be Multiplied With";
+constexpr const char *kDivideTooltip = "Enter A Value To Be Divided By";
+
+// The sign after "=" found none.
+constexpr QColor kMissingSignColour{255, 0, 0};
+
+constexpr std::size_t kSecondSet[] = {3, 4, 5};
+constexpr std::size_t kConstant = 9;
+
+QString FromCore(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 CalculatorPanel::CalculatorPanel(MessageSink &messages, QWidget *parent)
@@ -73,6 +97,9 @@ CalculatorPanel::CalculatorPanel(MessageSink &messages, QWidget *parent)
         label1_[i] = MakeLabel(frame1_, kHeadings[i]);
     }
     label2_ = MakeLabel(frame1_, kSign);
+    // Centred, the sign keeps clear of the label's edges: drawn from the left
+    // edge, the serif "/" overhangs it by a pixel and loses its tip.
+    label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label4_ = MakeLabel(frame1_, kConstantCaption);
     label4_->setVisible(false);
     display_[9] = MakeTextBox(frame1_, kDisplays[9], kFieldStyle);
@@ -84,6 +111,109 @@ CalculatorPanel::CalculatorPanel(MessageSink &messages, QWidget *parent)
         command_[i] = MakeButton(this, kCommands[i]);
     }
     command_[6] = MakeButton(frame1_, kCommands[6]);
+
+    connect(command(1), &QPushButton::clicked, this,
+            [this] { chooseSetOperation(Operation::Add); });
+    connect(command(2), &QPushButton::clicked, this,
+            [this] { chooseSetOperation(Operation::Subtract); });
+    connect(command(3), &QPushButton::clicked, this,
+            [this] { chooseConstantOperation(Operation::Multiply, kMultiplyTooltip); });
+    connect(command(4), &QPushButton::clicked, this,
+            [this] { chooseConstantOperation(Operation::Divide, kDivideTooltip); });
+    connect(command(5), &QPushButton::clicked, this, &CalculatorPanel::calculate);
+    connect(command(6), &QPushButton::clicked, this, &CalculatorPanel::clearValues);
+    connect(command(7), &QPushButton::clicked, this, &CalculatorPanel::passValue);
+}
+
+void CalculatorPanel::chooseSetOperation(Operation operation) {
+    paintSign(label2_->palette().color(QPalette::ButtonText));
+    showSign(operation);
+    for (const std::size_t i : kSecondSet) {
+        display_[i]->write({});
+    }
+    showSecondSet(true);
+    label4_->setVisible(false);
+}
+
+void CalculatorPanel::chooseConstantOperation(Operation operation, const char *tooltip) {
+    paintSign(label2_->palette().color(QPalette::ButtonText));
+    showSign(operation);
+    showSecondSet(false);
+    TextBox *constant = display_[kConstant];
+    const QRect place = constant->geometry();
+    constant->setGeometry(TwipsToPixels(kConstantLeft), place.top(), TwipsToPixels(kConstantWidth),
+                          place.height());
+    constant->setTypingLimit(kConstantTypingLimit);
+    constant->write({});
+    constant->setToolTip(QString::fromLatin1(tooltip));
+    label4_->setVisible(true);
+}
+
+void CalculatorPanel::clearValues() {
+    for (TextBox *field : display_) {
+        field->write({});
+    }
+    showSign(Operation::None);
+    showSecondSet(true);
+    label4_->setVisible(false);
+}
+
+void CalculatorPanel::passValue() {
+    const std::array<QString, 3> result{display_[6]->text(), display_[7]->text(),
+                                        display_[8]->text()};
+    clearValues();
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        display_[i]->write(result[i]);
+    }
+}
+
+void CalculatorPanel::calculate() {
+    // The input views these texts, so they are kept for the call.
+    std::array<std::string, 10> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = display_[i]->text().toStdString();
+    }
+    const CalculatorInput input{operation_,
+                                {texts[0], texts[1], texts[2]},
+                                {texts[3], texts[4], texts[5]},
+                                texts[kConstant]};
+    const CalculatorOutcome outcome = Calculate(input);
+
+    if (const auto *result = std::get_if<CalculatorResult>(&outcome)) {
+        display_[6]->write(QString::fromStdString(result->hours));
+        display_[7]->write(QString::fromStdString(result->minutes));
+        display_[8]->write(QString::fromStdString(result->seconds));
+    } else if (const auto *refusal = std::get_if<CalculatorRefusal>(&outcome)) {
+        // The box is modal: the offending input stays in view until it is
+        // closed, and only then is the calculator emptied.
+        messages_.show(window(), Reminder(refusal->message.c_str()));
+        if (refusal->clears) {
+            clearValues();
+        }
+    } else if (std::holds_alternative<MissingSign>(outcome)) {
+        paintSign(kMissingSignColour);
+        showSign(Operation::Questioned);
+        messages_.beep();
+    }
+}
+
+void CalculatorPanel::showSign(Operation operation) {
+    operation_ = operation;
+    label2_->setText(FromCore(SignOf(operation)));
+}
+
+void CalculatorPanel::paintSign(const QColor &colour) {
+    QPalette palette = label2_->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label2_->setPalette(palette);
+}
+
+// The second set and the constant share their place: one of them shows.
+void CalculatorPanel::showSecondSet(bool shown) {
+    for (const std::size_t i : kSecondSet) {
+        display_[i]->setVisible(shown);
+    }
+    display_[kConstant]->setVisible(!shown);
 }
 
 } // namespace hourvane

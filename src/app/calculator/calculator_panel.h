@@ -1,8 +1,11 @@
 #pragma once
 
+#include "time/calculator.h"
+
 #include <QWidget>
 #include <array>
 
+class QColor;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -31,8 +34,27 @@ public:
     QLabel *sign() const { return label2_; }
     QLabel *constantCaption() const { return label4_; }
 
+    // Empties every field and the sign, shows the second set and hides the
+    // constant; the sign keeps its colour.
+    void clearValues();
+
 private:
+    // Command1 "+" and Command2 "-": the second set, shown and emptied.
+    void chooseSetOperation(Operation operation);
+    // Command3 "X" and Command4 "/": the constant, moved, widened and emptied.
+    void chooseConstantOperation(Operation operation, const char *tooltip);
+    // Command5 "=".
+    void calculate();
+    // Command7: the result becomes the first set of the next calculation.
+    void passValue();
+
+    void showSign(Operation operation);
+    void paintSign(const QColor &colour);
+    void showSecondSet(bool shown);
+
     MessageSink &messages_;
+    // What the sign shows; the operation "=" runs.
+    Operation operation_ = Operation::None;
     QGroupBox *frame1_ = nullptr;
     std::array<TextBox *, 10> display_{};
     std::array<QPushButton *, 7> command_{};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fraction/refusal.h"
+#include "time/refusal.h"
 
 #include <optional>
 #include <string>

@@ -43,7 +43,7 @@ double TotalSeconds(const SetValues &set) {
     return (set.hours * 3600.0 + set.minutes * 60.0) + set.seconds;
 }
 
-CalculatorRefusal Refuse(const char *message) {
+Refusal Refuse(const char *message) {
     return {message, true};
 }
 
@@ -52,8 +52,8 @@ bool TakesSecondMinutes(Operation operation) {
 }
 
 // The checks of both sets, in order; the first that fails refuses.
-std::optional<CalculatorRefusal> CheckSets(Operation operation, const SetValues &first,
-                                           const SetValues &second) {
+std::optional<Refusal> CheckSets(Operation operation, const SetValues &first,
+                                 const SetValues &second) {
     if (!IsWhole(first.hours) || !IsWhole(second.hours) || !IsWhole(first.minutes) ||
         (TakesSecondMinutes(operation) && !IsWhole(second.minutes))) {
         return Refuse(kNoFractions);
@@ -114,7 +114,7 @@ CalculatorOutcome Subtract(const SetValues &first, const SetValues &second) {
     const double from = TotalSeconds(first);
     const double taken = TotalSeconds(second);
     if (from < taken) {
-        return CalculatorRefusal{kNegativeResult, false};
+        return Refusal{kNegativeResult, false};
     }
     return ShowTotal(from - taken, HourCeiling::None);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "time/refusal.h"
+
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,15 +47,6 @@ struct CalculatorResult {
     friend bool operator==(const CalculatorResult &, const CalculatorResult &) = default;
 };
 
-// A refused input: the text of the warning, and whether the calculator is
-// emptied once the warning has been closed.
-struct CalculatorRefusal {
-    std::string message;
-    bool clears = true;
-
-    friend bool operator==(const CalculatorRefusal &, const CalculatorRefusal &) = default;
-};
-
 // "=" found no sign: the sign becomes a red "?" and the system beeps.
 struct MissingSign {
     friend bool operator==(const MissingSign &, const MissingSign &) = default;
@@ -64,7 +57,7 @@ struct NoChange {
     friend bool operator==(const NoChange &, const NoChange &) = default;
 };
 
-using CalculatorOutcome = std::variant<CalculatorResult, CalculatorRefusal, MissingSign, NoChange>;
+using CalculatorOutcome = std::variant<CalculatorResult, Refusal, MissingSign, NoChange>;
 
 // What "=" does with the texts it reads. The sets are checked first, whatever
 // the operation: hours (of both sets) and the first set's minutes must be

@@ -10,7 +10,7 @@ void PrintTo(const CalculatorResult &result, std::ostream *out) {
     *out << "shows " << result.hours << ", " << result.minutes << ", " << result.seconds;
 }
 
-void PrintTo(const CalculatorRefusal &refusal, std::ostream *out) {
+void PrintTo(const Refusal &refusal, std::ostream *out) {
     *out << "refused with \"" << refusal.message << "\"" << (refusal.clears ? ", cleared" : "");
 }
 
@@ -43,15 +43,14 @@ CalculatorOutcome Shows(const char *hours, const char *minutes, const char *seco
 }
 
 CalculatorOutcome Refused(const char *message) {
-    return CalculatorRefusal{message, true};
+    return Refusal{message, true};
 }
 
 const CalculatorOutcome kNoFractions = Refused("No Fractions There. Use Converter.");
 const CalculatorOutcome kNoNegatives = Refused("No Negative Values");
 const CalculatorOutcome kInExcess = Refused("In Excess Of 999 Hours");
 const CalculatorOutcome kTooLarge = Refused("Value Too Large");
-const CalculatorOutcome kNegativeResult =
-    CalculatorRefusal{"That Would Yield A Negative Value", false};
+const CalculatorOutcome kNegativeResult = Refusal{"That Would Yield A Negative Value", false};
 const CalculatorOutcome kDivideByZero = Refused("You Cannot Divide By Zero");
 
 constexpr Operation kNone = Operation::None;

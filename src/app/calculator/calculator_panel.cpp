@@ -1,6 +1,7 @@
 #include "app/calculator/calculator_panel.h"
 
 #include "app/shell/message_sink.h"
+#include "app/shell/report_refusal.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/text_box.h"
 
@@ -183,13 +184,8 @@ void CalculatorPanel::calculate() {
         display_[6]->write(QString::fromStdString(result->hours));
         display_[7]->write(QString::fromStdString(result->minutes));
         display_[8]->write(QString::fromStdString(result->seconds));
-    } else if (const auto *refusal = std::get_if<CalculatorRefusal>(&outcome)) {
-        // The box is modal: the offending input stays in view until it is
-        // closed, and only then is the calculator emptied.
-        messages_.show(window(), Reminder(refusal->message.c_str()));
-        if (refusal->clears) {
-            clearValues();
-        }
+    } else if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
+        ReportRefusal(messages_, window(), *refusal, [this] { clearValues(); });
     } else if (std::holds_alternative<MissingSign>(outcome)) {
         paintSign(kMissingSignColour);
         showSign(Operation::Questioned);

@@ -162,9 +162,7 @@ Date::Date(Services services)
     : services_(services) {
     setObjectName(QStringLiteral("Date"));
     setWindowTitle(QStringLiteral("Date Analysis Engine"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    UseMinimiseOnlyFrame(this);
     setFont(MakeFont(kPlainFont));
 
     auto *client = new QWidget(this);

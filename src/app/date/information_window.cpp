@@ -40,9 +40,7 @@ constexpr std::array<LabelSpec, 3> kFacts{{
 Information::Information() {
     setObjectName(QStringLiteral("Information"));
     setWindowTitle(QStringLiteral("Information"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    UseMinimiseOnlyFrame(this);
     setWindowIcon(InformationIcon());
 
     QGroupBox *frame =

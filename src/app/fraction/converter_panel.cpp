@@ -1,6 +1,6 @@
 #include "app/fraction/converter_panel.h"
 
-#include "app/fraction/report_refusal.h"
+#include "app/shell/report_refusal.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/text_box.h"
 

@@ -7,6 +7,7 @@
 #include "app/shell/window_opener.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/text_box.h"
+#include "app/widgets/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,9 +32,7 @@ Main::Main(Services services)
     : services_(services) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Hourvane v2"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    UseMinimiseOnlyFrame(this);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));

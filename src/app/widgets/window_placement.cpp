@@ -17,4 +17,10 @@ void CenterOnScreen(QWidget *window) {
     window->move(frame.topLeft());
 }
 
+void UseMinimiseOnlyFrame(QWidget *window) {
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint);
+}
+
 } // namespace hourvane

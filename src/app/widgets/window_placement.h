@@ -8,4 +8,8 @@ namespace hourvane {
 // will appear on.
 void CenterOnScreen(QWidget *window);
 
+// A fixed single border with a minimise button but no maximise button, as the
+// program's ordinary windows have.
+void UseMinimiseOnlyFrame(QWidget *window);
+
 } // namespace hourvane

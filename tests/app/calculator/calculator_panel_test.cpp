@@ -4,6 +4,7 @@
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
 #include "support/recording_message_sink.h"
+#include "support/shown_main.h"
 #include "support/window_checks.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ private slots:
     void passValueWithoutResultLeavesAllEmpty();
 
 private:
-    CalculatorPanel &panel() const { return *main_->calculator(); }
+    CalculatorPanel &panel() const { return *shown_->window().calculator(); }
     TextBox *field(int index) const { return panel().display(index); }
     QStringList texts(int from, int count) const;
     QStringList result() const { return texts(6, 3); }
@@ -79,9 +80,7 @@ private:
     bool everythingEmpty() const;
     QColor signColour() const;
 
-    testing::RecordingMessageSink messages_;
-    std::unique_ptr<WindowOpener> windows_;
-    QPointer<Main> main_;
+    std::unique_ptr<testing::ShownMain> shown_;
 };
 
 void CalculatorPanelTest::initTestCase() {
@@ -92,20 +91,11 @@ void CalculatorPanelTest::initTestCase() {
 }
 
 void CalculatorPanelTest::init() {
-    messages_.clear();
-    messages_.whileShown = nullptr;
-    windows_ = std::make_unique<WindowOpener>();
-    main_ = new Main({messages_, *windows_});
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    QApplication::setActiveWindow(main_);
-    QVERIFY(QTest::qWaitForWindowActive(main_));
+    shown_ = std::make_unique<testing::ShownMain>();
 }
 
 void CalculatorPanelTest::cleanup() {
-    QApplication::closeAllWindows();
-    QTest::qWait(0);
-    delete main_;
+    shown_.reset();
 }
 
 QStringList CalculatorPanelTest::texts(int from, int count) const {
@@ -244,12 +234,13 @@ void CalculatorPanelTest::calculatesThroughTheWindow() {
     click(Equals);
 
     if (message.isEmpty()) {
-        QVERIFY2(messages_.messages.isEmpty(), qPrintable(messages_.messages.value(0).text));
+        QVERIFY2(shown_->messages.messages.isEmpty(),
+                 qPrintable(shown_->messages.messages.value(0).text));
         QCOMPARE(result(), shown);
         QCOMPARE(texts(0, 3), first);
         return;
     }
-    QCOMPARE(messages_.messages, QList<Message>{Reminder(message.toUtf8().constData())});
+    QCOMPARE(shown_->messages.messages, QList<Message>{Reminder(message.toUtf8().constData())});
     QVERIFY2(everythingEmpty(), qPrintable(texts(0, 10).join(QLatin1Char('|'))));
 }
 
@@ -281,13 +272,13 @@ void CalculatorPanelTest::refusalsClearOnlyAfterTheBoxHasClosed() {
 
     QStringList whileShown;
     QString signWhileShown;
-    messages_.whileShown = [&](const Message &) {
+    shown_->messages.whileShown = [&](const Message &) {
         whileShown = texts(0, 10);
         signWhileShown = panel().sign()->text();
     };
     click(Equals);
 
-    QCOMPARE(messages_.messages.size(), 1);
+    QCOMPARE(shown_->messages.messages.size(), 1);
     QCOMPARE(whileShown, before);
     QVERIFY(!signWhileShown.isEmpty());
     QVERIFY(everythingEmpty());
@@ -307,7 +298,8 @@ void CalculatorPanelTest::negativeResultKeepsEveryField() {
     QVERIFY(typeSet(3, Set("3::")));
     const QStringList before = texts(0, 10);
     click(Equals);
-    QCOMPARE(messages_.messages, QList<Message>{Reminder("That Would Yield A Negative Value")});
+    QCOMPARE(shown_->messages.messages,
+             QList<Message>{Reminder("That Would Yield A Negative Value")});
     QCOMPARE(texts(0, 10), before);
     QCOMPARE(result(), QStringList({"1", "30", "0"}));
     QCOMPARE(panel().sign()->text(), QStringLiteral("-"));
@@ -324,7 +316,7 @@ void CalculatorPanelTest::successKeepsInputsSoEqualsRepeats() {
     QCOMPARE(panel().sign()->text(), QStringLiteral("x"));
     click(Equals);
     QCOMPARE(texts(0, 10), after);
-    QVERIFY(messages_.messages.isEmpty());
+    QVERIFY(shown_->messages.messages.isEmpty());
 }
 
 void CalculatorPanelTest::missingSignTurnsRedAndBeepsOnce() {
@@ -334,14 +326,14 @@ void CalculatorPanelTest::missingSignTurnsRedAndBeepsOnce() {
     click(Equals);
     QCOMPARE(panel().sign()->text(), QStringLiteral("?"));
     QCOMPARE(signColour(), kRed);
-    QCOMPARE(messages_.beeps, 1);
-    QVERIFY(messages_.messages.isEmpty());
+    QCOMPARE(shown_->messages.beeps, 1);
+    QVERIFY(shown_->messages.messages.isEmpty());
     QCOMPARE(texts(0, 10), before);
-    testing::SaveScreenshot(main_, QStringLiteral("calculator-missing-sign"));
+    testing::SaveScreenshot(&shown_->window(), QStringLiteral("calculator-missing-sign"));
 
     click(Equals);
-    QCOMPARE(messages_.beeps, 1);
-    QVERIFY(messages_.messages.isEmpty());
+    QCOMPARE(shown_->messages.beeps, 1);
+    QVERIFY(shown_->messages.messages.isEmpty());
     QCOMPARE(panel().sign()->text(), QStringLiteral("?"));
     QCOMPARE(texts(0, 10), before);
 }
@@ -353,9 +345,10 @@ void CalculatorPanelTest::invalidSetDrawsItsMessageWithoutASign() {
     QVERIFY(type(0, QStringLiteral(".5")));
     // "?" runs no operation, yet the sets are still checked.
     click(Equals);
-    QCOMPARE(messages_.messages, QList<Message>{Reminder("No Fractions There. Use Converter.")});
+    QCOMPARE(shown_->messages.messages,
+             QList<Message>{Reminder("No Fractions There. Use Converter.")});
     QVERIFY(everythingEmpty());
-    QCOMPARE(messages_.beeps, 1);
+    QCOMPARE(shown_->messages.beeps, 1);
 }
 
 void CalculatorPanelTest::signTakesItsThreeColours() {
@@ -434,7 +427,7 @@ void CalculatorPanelTest::constantButtonsHideTheSecondSetButKeepIt() {
     click(Equals);
     QCOMPARE(result(), QStringList({"1", "0", "2.5"}));
     QCOMPARE(texts(3, 3), Set("4:5:6"));
-    testing::SaveScreenshot(main_, QStringLiteral("calculator-constant"));
+    testing::SaveScreenshot(&shown_->window(), QStringLiteral("calculator-constant"));
 }
 
 void CalculatorPanelTest::sameButtonTwiceEmptiesItsFieldsAgain() {
@@ -463,7 +456,7 @@ void CalculatorPanelTest::everySignAndCaptionFits() {
         const QRect ink = metrics.tightBoundingRect(sign->text())
                               .translated(line.left(), line.top() + metrics.ascent());
         QVERIFY2(sign->contentsRect().contains(ink), qPrintable(sign->text()));
-        QStringList misfits = testing::CaptionsThatDoNotFit(main_);
+        QStringList misfits = testing::CaptionsThatDoNotFit(&shown_->window());
         misfits.removeIf([](const QString &misfit) { return misfit.startsWith("Label2: "); });
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral(", "))));
     }
@@ -496,7 +489,7 @@ void CalculatorPanelTest::clearEmptiesEverything() {
     }
     QVERIFY(!field(9)->isVisible());
     QVERIFY(!panel().constantCaption()->isVisible());
-    QVERIFY(messages_.messages.isEmpty());
+    QVERIFY(shown_->messages.messages.isEmpty());
 }
 
 void CalculatorPanelTest::passValueCopiesTheTextsAsShown() {

@@ -1,7 +1,7 @@
 #include "app/fraction/converter_panel.h"
 #include "app/fraction/creator_panel.h"
 #include "app/widgets/text_box.h"
-#include "shown_main.h"
+#include "support/shown_main.h"
 #include "support/window_checks.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "shown_main.h"
+#include "support/shown_main.h"
 
 #include "app/widgets/text_box.h"
 

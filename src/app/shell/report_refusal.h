@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/shell/message_sink.h"
-#include "fraction/refusal.h"
+#include "time/refusal.h"
 
 namespace hourvane {
 
-// Shows a fraction tool's refused input as the standard warning and, once the
+// Shows a tool's refused input as the standard warning and, once the
 // box has been closed, empties the tool's fields when the refusal says so.
 template <typename Clear>
 void ReportRefusal(MessageSink &messages, QWidget *parent, const Refusal &refusal, Clear clear) {

@@ -4,8 +4,8 @@
 
 namespace hourvane {
 
-// A refused input: the warning the tool shows, and whether it empties its
-// fields once the warning has been closed.
+// A refused input of the calculator or a fraction tool: the warning it shows,
+// and whether it empties its fields once the warning has been closed.
 struct Refusal {
     std::string message;
     bool clears = false;

@@ -1,5 +1,6 @@
 #include "app/shell/main_window.h"
 
+#include "app/about/about_window.h"
 #include "app/calculator/calculator_panel.h"
 #include "app/fraction/converter_panel.h"
 #include "app/fraction/creator_panel.h"
@@ -108,7 +109,10 @@ void Main::setOuterWidth(int twips) {
 
 void Main::openDate() {}
 
-void Main::openAbout() {}
+void Main::openAbout() {
+    services_.windows.open<frmAbout>(
+        [this] { return new frmAbout(services_.messages, services_.os); });
+}
 
 void ExitProgram() {
     QApplication::closeAllWindows();

@@ -24,8 +24,10 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // QIcon asks for the size in device pixels, scale being the device
+    // pixel ratio they will be shown at.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override {
-        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         renderer_->render(&painter);

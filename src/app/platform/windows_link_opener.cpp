@@ -1,7 +1,8 @@
 #include "app/platform/windows_services.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h builds on the types of windows.h.
+#include <shellapi.h>
 
 namespace hourvane {
 namespace {

@@ -5,16 +5,13 @@
 namespace hourvane {
 namespace {
 
-// The predefined roots are small negative numbers as handles
-// (HKEY_LOCAL_MACHINE is 0x80000002 widened with its sign); other keys are the
-// handles the system returned.
+// The root has its own handle value, which the system defines; other keys
+// are the handles the system returned.
 HKEY ToHandle(RegistryKey key) {
-    const auto value = static_cast<std::uintptr_t>(key);
-    if (value >= 0x80000000u && value <= 0x800000FFu) {
-        const auto root = static_cast<LONG>(static_cast<std::uint32_t>(value));
-        return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(root));
+    if (key == kLocalMachine) {
+        return HKEY_LOCAL_MACHINE;
     }
-    return reinterpret_cast<HKEY>(value);
+    return reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(key));
 }
 
 } // namespace

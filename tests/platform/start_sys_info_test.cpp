@@ -20,13 +20,13 @@ const std::string kFolder = "C:\\Program Files\\Common Files\\Microsoft Shared\\
 const std::string kFolderFile = kFolder + "\\MSINFO32.EXE";
 
 struct SysInfoCase {
-    const char *name;
-    std::optional<StoredValue> path;   // "PATH" under MSINFO
-    std::optional<StoredValue> msinfo; // "MSINFO" under Shared Tools Location
-    std::set<std::string> files;       // files that exist
-    std::set<std::string> startable;   // command lines that start
-    std::vector<std::string> attempts; // command lines StartSysInfo must try, in order
-    bool message;                      // whether it ends in the message
+    const char *name = "";
+    std::optional<StoredValue> path{};   // "PATH" under MSINFO
+    std::optional<StoredValue> msinfo{}; // "MSINFO" under Shared Tools Location
+    std::set<std::string> files{};       // files that exist
+    std::set<std::string> startable{};   // command lines that start
+    std::vector<std::string> attempts{}; // command lines StartSysInfo must try, in order
+    bool message = false;                // whether it ends in the message
 };
 
 void PrintTo(const SysInfoCase &row, std::ostream *out) {
@@ -80,97 +80,55 @@ TEST_P(StartSysInfoTest, StartsTheToolOrShowsTheMessage) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sources, StartSysInfoTest,
     ::testing::Values(
-        SysInfoCase{
-            "PathNamesAnExistingProgram", String(kTool), std::nullopt, {}, {kTool}, {kTool}, false},
-        SysInfoCase{"PathWithoutNulStartsTheSame",
-                    String(kTool, false),
-                    std::nullopt,
-                    {},
-                    {kTool},
-                    {kTool},
-                    false},
-        SysInfoCase{"PathIsTriedBeforeTheFolder",
-                    String(kTool),
-                    String(kFolder),
-                    {kFolderFile},
-                    {kTool, kFolderFile},
-                    {kTool},
-                    false},
-        SysInfoCase{"OnlyAFolderHoldingTheFile",
-                    std::nullopt,
-                    String(kFolder),
-                    {kFolderFile},
-                    {kFolderFile},
-                    {kFolderFile},
-                    false},
-        SysInfoCase{
-            "FolderWithoutTheFile", std::nullopt, String(kFolder), {}, {kFolderFile}, {}, true},
-        SysInfoCase{"FolderFileThatDoesNotStart",
-                    std::nullopt,
-                    String(kFolder),
-                    {kFolderFile},
-                    {},
-                    {kFolderFile},
-                    true},
-        SysInfoCase{"NeitherSource", std::nullopt, std::nullopt, {}, {}, {}, true},
+        SysInfoCase{.name = "PathNamesAnExistingProgram", .path = String(kTool),
+                    .startable = {kTool}, .attempts = {kTool}},
+        SysInfoCase{.name = "PathWithoutNulStartsTheSame", .path = String(kTool, false),
+                    .startable = {kTool}, .attempts = {kTool}},
+        SysInfoCase{.name = "PathIsTriedBeforeTheFolder", .path = String(kTool),
+                    .msinfo = String(kFolder), .files = {kFolderFile},
+                    .startable = {kTool, kFolderFile}, .attempts = {kTool}},
+        SysInfoCase{.name = "OnlyAFolderHoldingTheFile", .msinfo = String(kFolder),
+                    .files = {kFolderFile}, .startable = {kFolderFile},
+                    .attempts = {kFolderFile}},
+        SysInfoCase{.name = "FolderWithoutTheFile", .msinfo = String(kFolder),
+                    .startable = {kFolderFile}, .message = true},
+        SysInfoCase{.name = "FolderFileThatDoesNotStart", .msinfo = String(kFolder),
+                    .files = {kFolderFile}, .attempts = {kFolderFile}, .message = true},
+        SysInfoCase{.name = "NeitherSource", .message = true},
         // The second source would work, but is not tried.
-        SysInfoCase{"PathNamesAMissingProgram",
-                    String("C:\\Gone\\msinfo32.exe"),
-                    String(kFolder),
-                    {kFolderFile},
-                    {kFolderFile},
-                    {"C:\\Gone\\msinfo32.exe"},
-                    true},
-        SysInfoCase{"PathOfSizeZero",
-                    Sized(kRegString, 0),
-                    String(kFolder),
-                    {kFolderFile},
-                    {kFolderFile},
-                    {},
-                    true},
-        SysInfoCase{"FolderOfSizeZero",
-                    std::nullopt,
-                    Sized(kRegString, 0),
-                    {kFolderFile},
-                    {kFolderFile},
-                    {},
-                    true},
+        SysInfoCase{.name = "PathNamesAMissingProgram", .path = String("C:\\Gone\\msinfo32.exe"),
+                    .msinfo = String(kFolder), .files = {kFolderFile},
+                    .startable = {kFolderFile}, .attempts = {"C:\\Gone\\msinfo32.exe"},
+                    .message = true},
+        SysInfoCase{.name = "PathOfSizeZero", .path = Sized(kRegString, 0),
+                    .msinfo = String(kFolder), .files = {kFolderFile},
+                    .startable = {kFolderFile}, .message = true},
+        SysInfoCase{.name = "FolderOfSizeZero", .msinfo = Sized(kRegString, 0),
+                    .files = {kFolderFile}, .startable = {kFolderFile}, .message = true},
         // Another type reads as the empty path; the empty command does not start.
-        SysInfoCase{"PathOfAnotherType",
-                    StoredValue{kRegExpandString, StringData(kTool)},
-                    String(kFolder),
-                    {kFolderFile},
-                    {kTool, kFolderFile},
-                    {""},
-                    true},
-        SysInfoCase{"PathAsANumber",
-                    StoredValue{kRegNumber32, {0x01, 0x00, 0x00, 0x00}},
-                    std::nullopt,
-                    {},
-                    {},
-                    {"&h000001"},
-                    true},
-        SysInfoCase{"FolderOfAnotherType",
-                    std::nullopt,
-                    StoredValue{kRegExpandString, StringData(kFolder)},
-                    {kFolderFile},
-                    {kFolderFile},
-                    {},
-                    true},
+        SysInfoCase{.name = "PathOfAnotherType",
+                    .path = StoredValue{kRegExpandString, StringData(kTool)},
+                    .msinfo = String(kFolder), .files = {kFolderFile},
+                    .startable = {kTool, kFolderFile}, .attempts = {""}, .message = true},
+        SysInfoCase{.name = "PathAsANumber",
+                    .path = StoredValue{kRegNumber32, {0x01, 0x00, 0x00, 0x00}},
+                    .attempts = {"&h000001"}, .message = true},
+        SysInfoCase{.name = "FolderOfAnotherType",
+                    .msinfo = StoredValue{kRegExpandString, StringData(kFolder)},
+                    .files = {kFolderFile}, .startable = {kFolderFile}, .message = true},
         // Too long counts as absent: on to the second source.
-        SysInfoCase{"PathOverTheBufferLeadsToTheFolder",
-                    Sized(kRegString, 1025),
-                    String(kFolder),
-                    {kFolderFile},
-                    {kFolderFile},
-                    {kFolderFile},
-                    false},
-        SysInfoCase{
-            "FolderOverTheBuffer", std::nullopt, Sized(kRegString, 1025), {}, {}, {}, true}),
+        SysInfoCase{.name = "PathOverTheBufferLeadsToTheFolder",
+                    .path = Sized(kRegString, 1025), .msinfo = String(kFolder),
+                    .files = {kFolderFile}, .startable = {kFolderFile},
+                    .attempts = {kFolderFile}},
+        SysInfoCase{.name = "FolderOverTheBuffer", .msinfo = Sized(kRegString, 1025),
+                    .message = true}),
     [](const ::testing::TestParamInfo<SysInfoCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(StartSysInfo, AfterAnErrorNoFurtherSourceIsTried) {
     FakeRegistry registry;

@@ -5,6 +5,8 @@
 HOURVANE_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
+    # The program icon is vector art; Qt's SVG module draws it crisp at every size.
+    qt6-svg-dev
     libgtest-dev
     fonts-liberation2
     xvfb xauth

@@ -1,3 +1,5 @@
+#include "app/about/os_services.h"
+#include "app/resources/program_icon.h"
 #include "app/shell/display_check.h"
 #include "app/shell/main_window.h"
 #include "app/shell/message_sink.h"
@@ -5,6 +7,7 @@
 #include "app/widgets/window_placement.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char *argv[]) {
     hourvane::WatchForMissingDisplay("hourvane");
@@ -12,13 +15,16 @@ int main(int argc, char *argv[]) {
     hourvane::ReleaseDisplayWatch();
     QApplication::setApplicationName(QStringLiteral("Hourvane v2"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    // Every window without an icon of its own shows the program's.
+    QApplication::setWindowIcon(hourvane::ProgramIcon());
 
     hourvane::BoxMessageSink messages;
     hourvane::WindowOpener windows;
+    const std::unique_ptr<hourvane::OsServices> os = hourvane::MakeSystemServices();
 
     // The main window is discarded when closed; the program ends with its
     // last window.
-    auto *main = new hourvane::Main({messages, windows});
+    auto *main = new hourvane::Main({messages, windows, *os});
     main->setAttribute(Qt::WA_DeleteOnClose);
     hourvane::CenterOnScreen(main);
     main->show();

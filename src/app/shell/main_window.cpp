@@ -1,5 +1,6 @@
 #include "app/shell/main_window.h"
 
+#include "app/about/about_window.h"
 #include "app/calculator/calculator_panel.h"
 #include "app/date/date_window.h"
 #include "app/fraction/converter_panel.h"
@@ -110,7 +111,10 @@ void Main::openDate() {
     services_.windows.open<Date>([this] { return new Date(services_); });
 }
 
-void Main::openAbout() {}
+void Main::openAbout() {
+    services_.windows.open<frmAbout>(
+        [this] { return new frmAbout(services_.messages, services_.os); });
+}
 
 void ExitProgram() {
     QApplication::closeAllWindows();

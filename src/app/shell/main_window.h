@@ -10,13 +10,18 @@ class CalculatorPanel;
 class ConverterPanel;
 class CreatorPanel;
 class MessageSink;
+class OsServices;
 class WindowOpener;
 
-// What the windows share: where messages go and the open operation for
-// secondary windows. Both outlive every window.
+OsServices &NoOsServices();
+
+// What the windows share: where messages go, the open operation for
+// secondary windows and the operating system's services. All outlive every
+// window; without the system's services nothing is found or started.
 struct Services {
     MessageSink &messages;
     WindowOpener &windows;
+    OsServices &os = NoOsServices();
 };
 
 // The main window: the calculator, the Fraction Converter and the Fraction

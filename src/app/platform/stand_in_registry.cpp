@@ -1,0 +1,109 @@
+#include "app/platform/stand_in_registry.h"
+
+#include "app/platform/sys_info.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace hourvane {
+namespace {
+
+// Registry names are compared without regard to case.
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool IsProgram(const std::filesystem::path &candidate) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(candidate, error) &&
+           ::access(candidate.c_str(), X_OK) == 0;
+}
+
+std::vector<std::string_view> Folders(std::string_view searchPath) {
+    std::vector<std::string_view> folders;
+    while (true) {
+        const std::size_t colon = searchPath.find(':');
+        const std::string_view folder = searchPath.substr(0, colon);
+        if (!folder.empty()) {
+            folders.push_back(folder);
+        }
+        if (colon == std::string_view::npos) {
+            return folders;
+        }
+        searchPath.remove_prefix(colon + 1);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> FindSystemInfoProgram(std::string_view searchPath) {
+    const std::vector<std::string_view> folders = Folders(searchPath);
+    for (const std::string_view program : kSystemInfoPrograms) {
+        for (const std::string_view folder : folders) {
+            const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+            if (IsProgram(candidate)) {
+                return candidate.string();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string CommandLineFor(const std::string &path) {
+    if (path.find_first_of(" \t\"") == std::string::npos) {
+        return path;
+    }
+    std::string quoted = "\"";
+    for (const char c : path) {
+        quoted += c == '"' ? std::string("\"\"\"") : std::string(1, c);
+    }
+    return quoted + '"';
+}
+
+StandInRegistry::StandInRegistry(std::string_view searchPath)
+    : searchPath_(searchPath) {}
+
+std::optional<RegistryKey> StandInRegistry::openKey(RegistryKey parent, const std::string &subKey,
+                                                    std::uint32_t access) {
+    const bool readOnly = (access & ~kKeyRead) == 0;
+    if (parent != kLocalMachine || !SameName(subKey, kMsinfoKey) || !readOnly) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> program = FindSystemInfoProgram(searchPath_);
+    if (!program) {
+        return std::nullopt;
+    }
+    const std::uintptr_t handle = nextHandle_++;
+    open_.emplace(handle, CommandLineFor(*program));
+    return RegistryKey{handle};
+}
+
+std::optional<ValueRead> StandInRegistry::queryValue(RegistryKey key, const std::string &valueName,
+                                                     std::span<std::uint8_t> buffer) {
+    const auto found = open_.find(static_cast<std::uintptr_t>(key));
+    if (found == open_.end() || !SameName(valueName, kMsinfoPathValue)) {
+        return std::nullopt;
+    }
+    const std::string &commandLine = found->second;
+    // Stored as a string with its terminating NUL, as Windows stores one.
+    const std::size_t size = commandLine.size() + 1;
+    if (size > buffer.size()) {
+        return std::nullopt;
+    }
+    const auto end = std::copy(commandLine.begin(), commandLine.end(), buffer.begin());
+    *end = 0;
+    return ValueRead{kRegString, static_cast<std::uint32_t>(size)};
+}
+
+void StandInRegistry::closeKey(RegistryKey key) {
+    open_.erase(static_cast<std::uintptr_t>(key));
+}
+
+} // namespace hourvane

@@ -9,6 +9,11 @@ HOURVANE_BUILD_PACKAGES=(
     fonts-liberation2
 )
 
+# Packages for the fuzz stage of the tests: Clang with libFuzzer's runtime.
+HOURVANE_FUZZ_PACKAGES=(
+    clang-14 libclang-rt-14-dev
+)
+
 hourvane_missing_packages() {
     local package
     for package in "$@"; do

@@ -14,6 +14,11 @@ HOURVANE_FUZZ_PACKAGES=(
     clang-14 libclang-rt-14-dev
 )
 
+# Packages for bench/run.sh: Google Benchmark.
+HOURVANE_BENCH_PACKAGES=(
+    libbenchmark-dev
+)
+
 hourvane_missing_packages() {
     local package
     for package in "$@"; do

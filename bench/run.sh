@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release into build-bench/ and runs them: each
+# figure five times beside its baselines, then a summary of the medians with
+# the ratios and targets. Extra arguments go to Google Benchmark (for example
+# --benchmark_filter=ShowNumber). Exits with 1 when a target is missed.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/packages.sh"
+hourvane_ensure_packages "${HOURVANE_BUILD_PACKAGES[@]}" "${HOURVANE_BENCH_PACKAGES[@]}"
+
+build="$root/build-bench"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DHOURVANE_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --target hourvane_bench
+"$build/bench/hourvane_bench" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true "$@"

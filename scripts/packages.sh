@@ -14,9 +14,11 @@ HOURVANE_FUZZ_PACKAGES=(
     clang-14 libclang-rt-14-dev
 )
 
-# Packages for bench/run.sh: Google Benchmark.
+# Packages for bench/run.sh and bench/startup.sh: Google Benchmark, and a
+# virtual X server with the Xlib and XDamage headers for the start-up probe.
 HOURVANE_BENCH_PACKAGES=(
     libbenchmark-dev
+    xvfb xauth x11-utils libx11-dev libxdamage-dev
 )
 
 hourvane_missing_packages() {

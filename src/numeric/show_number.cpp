@@ -1,5 +1,6 @@
 #include "numeric/show_number.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -26,7 +27,8 @@ Significand RoundToSignificant(double x) {
     // Scientific notation with 14 digits after the point is exactly the
     // rounding to 15 significant digits, and std::to_chars rounds the exact
     // binary value half to even. The exponent comes after the rounding, so
-    // 999999999999999.9 gives 1e+15. The text is "-d.dddddddddddddde+dd".
+    // 999999999999999.9 gives 1e+15. The text is always
+    // "-d.dddddddddddddde+dd": the digits stand at fixed places.
     std::array<char, 40> buffer;
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
                                        std::chars_format::scientific, kSignificantDigits - 1);
@@ -37,12 +39,10 @@ Significand RoundToSignificant(double x) {
         result.negative = true;
         ++at;
     }
-    for (; *at != 'e'; ++at) {
-        if (*at != '.') {
-            result.digits[static_cast<std::size_t>(result.count++)] = *at;
-        }
-    }
-    ++at; // the 'e'
+    result.digits[0] = at[0];
+    std::copy_n(at + 2, kSignificantDigits - 1, result.digits.begin() + 1);
+    result.count = kSignificantDigits;
+    at += 2 + (kSignificantDigits - 1) + 1; // past the digits and the 'e'
     const bool negativePower = *at == '-';
     int power = 0;
     for (++at; at < written.ptr; ++at) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release into build-bench/ and runs them: each
-# figure five times beside its baselines, then a summary of the medians with
-# the ratios and targets. Extra arguments go to Google Benchmark (for example
+# Builds the benchmarks in Release into build-bench/ and runs them: nine
+# repetitions of each figure and baseline, interleaved at random so that a
+# slow spell of the machine does not fall on one side only, then a summary of
+# the medians with the ratios and targets. Extra arguments go to Google Benchmark (for example
 # --benchmark_filter=ShowNumber). Exits with 1 when a target is missed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,5 +13,6 @@ build="$root/build-bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DHOURVANE_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target hourvane_bench
-"$build/bench/hourvane_bench" --benchmark_repetitions=5 \
+"$build/bench/hourvane_bench" --benchmark_repetitions=9 \
+    --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
     --benchmark_report_aggregates_only=true "$@"

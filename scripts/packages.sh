@@ -12,6 +12,18 @@ HOURVANE_BUILD_PACKAGES=(
     xvfb xauth
 )
 
+# Packages for the fuzz stage of the tests: Clang with libFuzzer's runtime.
+HOURVANE_FUZZ_PACKAGES=(
+    clang-14 libclang-rt-14-dev
+)
+
+# Packages for bench/run.sh and bench/startup.sh: Google Benchmark, and a
+# virtual X server with the Xlib and XDamage headers for the start-up probe.
+HOURVANE_BENCH_PACKAGES=(
+    libbenchmark-dev
+    xvfb xauth x11-utils libx11-dev libxdamage-dev
+)
+
 hourvane_missing_packages() {
     local package
     for package in "$@"; do

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds Hourvane v2 and runs every test; window tests run headless.
+# Builds Hourvane v2 and runs every test; window tests run headless. Then the
+# fuzz targets run for a few seconds each, and last the whole suite again in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -11,3 +13,19 @@ jobs=$(nproc)
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" --parallel "$jobs"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+
+# Fuzzing needs Clang with libFuzzer's runtime; without them (when they cannot
+# be installed) this stage is skipped with one line.
+hourvane_ensure_packages "${HOURVANE_FUZZ_PACKAGES[@]}" || true
+fuzzer_runtime=$(clang++-14 -print-resource-dir 2>/dev/null || true)/lib/linux/libclang_rt.fuzzer-x86_64.a
+if command -v clang++-14 >/dev/null && [ -f "$fuzzer_runtime" ]; then
+    "$root/fuzz/run.sh" 3
+else
+    echo "fuzz: SKIPPED, clang++-14 with libFuzzer (clang-14, libclang-rt-14-dev) is not available"
+fi
+
+# Presets are read from the current directory.
+cd "$root"
+cmake --preset sanitize
+cmake --build --preset sanitize --parallel "$jobs"
+ctest --preset sanitize --parallel "$jobs"

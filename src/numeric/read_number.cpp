@@ -1,7 +1,10 @@
 #include "numeric/read_number.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -100,18 +103,44 @@ bool IsBeyondLargest(const DecimalSpan &span) {
     return power + (negativeExponent ? -exponent : exponent) >= 0;
 }
 
-double ConvertDecimal(const DecimalSpan &span) {
-    // std::from_chars rounds correctly to nearest and does not depend on the
-    // C runtime or the user's locale; it takes no '+' and no 'D', so the
-    // number is handed over as mantissa, 'e', exponent.
-    std::string normal(span.mantissa);
-    if (!span.exponent.empty()) {
-        normal += 'e';
-        normal += span.exponent;
-    }
+// The value of a decimal number's digits, or why there is none.
+struct Conversion {
     double magnitude = 0.0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(),
-                                              magnitude, std::chars_format::general);
+    std::errc error{};
+};
+
+// std::from_chars rounds correctly to nearest and does not depend on the C
+// runtime or the user's locale; it takes no '+' and no 'D', so the number is
+// handed over as mantissa, 'e', exponent. Field texts are short, so that text
+// is put together on the stack; only a pasted page of digits needs the heap.
+Conversion FromChars(const DecimalSpan &span) {
+    Conversion result;
+    if (span.exponent.empty()) {
+        result.error =
+            std::from_chars(span.mantissa.data(), span.mantissa.data() + span.mantissa.size(),
+                            result.magnitude, std::chars_format::general)
+                .ec;
+        return result;
+    }
+    const std::size_t length = span.mantissa.size() + 1 + span.exponent.size();
+    std::array<char, 64> shortText;
+    std::string longText;
+    char *normal = shortText.data();
+    if (length > shortText.size()) {
+        longText.resize(length);
+        normal = longText.data();
+    }
+    span.mantissa.copy(normal, span.mantissa.size());
+    normal[span.mantissa.size()] = 'e';
+    span.exponent.copy(normal + span.mantissa.size() + 1, span.exponent.size());
+    result.error =
+        std::from_chars(normal, normal + length, result.magnitude, std::chars_format::general).ec;
+    return result;
+}
+
+double ConvertDecimal(const DecimalSpan &span) {
+    const auto [converted, error] = FromChars(span);
+    double magnitude = converted;
     if (error == std::errc::result_out_of_range) {
         magnitude = IsBeyondLargest(span) ? kInfinity : 0.0;
     } else if (error != std::errc{}) {
@@ -162,22 +191,23 @@ double ReadRadix(std::string_view digits, int base) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-std::string WithoutBlanks(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (const char c : text) {
-        if (!IsBlank(c)) {
-            kept += c;
-        }
+// The text without its spaces, tabs and line feeds. Most field texts have
+// none, and then the text itself is used without a copy.
+std::string_view WithoutBlanks(std::string_view text, std::string &kept) {
+    const auto isBlank = [](char c) { return IsBlank(c); };
+    if (std::none_of(text.begin(), text.end(), isBlank)) {
+        return text;
     }
+    kept.reserve(text.size());
+    std::remove_copy_if(text.begin(), text.end(), std::back_inserter(kept), isBlank);
     return kept;
 }
 
 } // namespace
 
 double ReadNumber(std::string_view text) {
-    const std::string kept = WithoutBlanks(text);
-    const std::string_view rest = kept;
+    std::string kept;
+    const std::string_view rest = WithoutBlanks(text, kept);
     if (!rest.empty() && rest.front() == '&') {
         const char prefix = rest.size() > 1 ? rest[1] : '\0';
         if (prefix == 'H' || prefix == 'h') {

@@ -1,9 +1,9 @@
 #include "numeric/show_number.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 namespace hourvane {
@@ -12,88 +12,122 @@ namespace {
 constexpr int kSignificantDigits = 15;
 
 // A double rounded to 15 significant digits: the digits with trailing zeros
-// dropped, and the power of ten of the first one.
+// dropped, and the power of ten of the first one. Fixed-size buffers keep the
+// whole conversion off the heap; only the final text is allocated.
 struct Significand {
     bool negative = false;
-    std::string digits;
+    std::array<char, kSignificantDigits> digits{};
+    int count = 0;
     int power = 0;
+
+    std::string_view view() const { return {digits.data(), static_cast<std::size_t>(count)}; }
 };
 
 Significand RoundToSignificant(double x) {
     // Scientific notation with 14 digits after the point is exactly the
     // rounding to 15 significant digits, and std::to_chars rounds the exact
     // binary value half to even. The exponent comes after the rounding, so
-    // 999999999999999.9 gives 1e+15.
-    std::array<char, 40> buffer{};
+    // 999999999999999.9 gives 1e+15. The text is always
+    // "-d.dddddddddddddde+dd": the digits stand at fixed places.
+    std::array<char, 40> buffer;
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
                                        std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view text(buffer.data(),
-                                static_cast<std::size_t>(written.ptr - buffer.data()));
+    const char *at = buffer.data();
 
     Significand result;
-    std::size_t i = 0;
-    if (text[i] == '-') {
+    if (*at == '-') {
         result.negative = true;
-        ++i;
+        ++at;
     }
-    const std::size_t exponentAt = text.find('e');
-    for (; i < exponentAt; ++i) {
-        if (text[i] != '.') {
-            result.digits += text[i];
-        }
+    result.digits[0] = at[0];
+    std::copy_n(at + 2, kSignificantDigits - 1, result.digits.begin() + 1);
+    result.count = kSignificantDigits;
+    at += 2 + (kSignificantDigits - 1) + 1; // past the digits and the 'e'
+    const bool negativePower = *at == '-';
+    int power = 0;
+    for (++at; at < written.ptr; ++at) {
+        power = power * 10 + (*at - '0');
     }
-    const std::string_view exponent = text.substr(exponentAt + 1);
-    std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0),
-                    exponent.data() + exponent.size(), result.power);
+    result.power = negativePower ? -power : power;
     // The few doubles just below the largest one would round up to a text
     // beyond the double range, which could not be read back; they keep their
     // fifteen digits cut instead.
     constexpr std::string_view kLargestDigits = "179769313486231";
-    if (result.power == 308 && std::string_view(result.digits) > kLargestDigits) {
-        result.digits = kLargestDigits;
+    if (result.power == 308 && result.view() > kLargestDigits) {
+        kLargestDigits.copy(result.digits.data(), kLargestDigits.size());
     }
-    while (result.digits.size() > 1 && result.digits.back() == '0') {
-        result.digits.pop_back();
+    while (result.count > 1 && result.digits[static_cast<std::size_t>(result.count - 1)] == '0') {
+        --result.count;
     }
     return result;
 }
 
+// The shown text is assembled here: at most a sign, "0.000", fifteen digits
+// and a period, or a sign, fifteen digits, a period and "E-324".
+class TextBuffer {
+public:
+    void put(char c) { text_[length_++] = c; }
+    void put(std::string_view part) {
+        part.copy(text_.data() + length_, part.size());
+        length_ += part.size();
+    }
+    void repeat(char c, int count) {
+        for (int i = 0; i < count; ++i) {
+            put(c);
+        }
+    }
+    std::string str() const { return {text_.data(), length_}; }
+
+private:
+    std::array<char, 32> text_;
+    std::size_t length_ = 0;
+};
+
 std::string FixedNotation(const Significand &s) {
-    std::string text = s.negative ? "-" : "";
-    const int count = static_cast<int>(s.digits.size());
+    TextBuffer text;
+    if (s.negative) {
+        text.put('-');
+    }
+    const std::string_view digits = s.view();
     if (s.power < 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-s.power - 1), '0');
-        text += s.digits;
-        return text;
+        text.put("0.");
+        text.repeat('0', -s.power - 1);
+        text.put(digits);
+        return text.str();
     }
     const int wholeDigits = s.power + 1;
-    if (count <= wholeDigits) {
-        text += s.digits;
-        text.append(static_cast<std::size_t>(wholeDigits - count), '0');
-        return text;
+    if (s.count <= wholeDigits) {
+        text.put(digits);
+        text.repeat('0', wholeDigits - s.count);
+        return text.str();
     }
-    text.append(s.digits, 0, static_cast<std::size_t>(wholeDigits));
-    text += '.';
-    text.append(s.digits, static_cast<std::size_t>(wholeDigits));
-    return text;
+    const auto whole = static_cast<std::size_t>(wholeDigits);
+    text.put(digits.substr(0, whole));
+    text.put('.');
+    text.put(digits.substr(whole));
+    return text.str();
 }
 
 std::string ExponentNotation(const Significand &s) {
-    std::string text = s.negative ? "-" : "";
-    text += s.digits.front();
-    if (s.digits.size() > 1) {
-        text += '.';
-        text.append(s.digits, 1);
+    TextBuffer text;
+    if (s.negative) {
+        text.put('-');
     }
-    text += 'E';
-    text += s.power < 0 ? '-' : '+';
-    const int magnitude = std::abs(s.power);
-    if (magnitude < 10) {
-        text += '0';
+    const std::string_view digits = s.view();
+    text.put(digits.front());
+    if (digits.size() > 1) {
+        text.put('.');
+        text.put(digits.substr(1));
     }
-    text += std::to_string(magnitude);
-    return text;
+    text.put('E');
+    text.put(s.power < 0 ? '-' : '+');
+    const int magnitude = s.power < 0 ? -s.power : s.power;
+    if (magnitude >= 100) {
+        text.put(static_cast<char>('0' + magnitude / 100));
+    }
+    text.put(static_cast<char>('0' + magnitude / 10 % 10));
+    text.put(static_cast<char>('0' + magnitude % 10));
+    return text.str();
 }
 
 } // namespace

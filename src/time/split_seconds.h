@@ -19,7 +19,10 @@ struct TimeParts {
 // from the total divided by 60, and seconds of exactly 60 carry into the
 // minutes. For a negative total the hours are the next whole number below.
 // The total must be finite and below 2^53 in magnitude, where every step is
-// still exact enough to keep the seconds within 0 to 60.
+// still exact enough to keep the seconds within 0 to 60. Two results at the
+// edge: a tiny negative total (such as -1E-13) gives -1 hour and 60 minutes,
+// which RoundForDisplay carries; one so close to zero that its hour quotient
+// underflows (below about 1.8E-320) comes back whole as the seconds.
 TimeParts SplitSeconds(double total);
 
 // The seconds rounded to the display's number of decimal places. Seconds a

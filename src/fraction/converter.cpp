@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kSecondsPlaces = 6;
 
-// SplitSeconds keeps its seconds within 0 to 60 only below 2^53 seconds.
-// Every total from there on, and every total that overflowed to infinity,
-// lies far beyond 999 hours, so it is refused without being split.
-constexpr double kLargestSplitTotal = 9007199254740992.0;
 
 const Refusal kNegative{"No Negative Values", true};
 const Refusal kNoUnit{"Select Hours Or Minutes", false};
@@ -34,6 +30,8 @@ TimeParts SplitBelowAnHour(double total) {
 // nothing when its total of seconds is too large to split.
 std::optional<TimeParts> Split(double value, ConverterUnit unit) {
     const double total = unit == ConverterUnit::Hours ? 3600.0 * value : 60.0 * value;
+    // Every total too large to split, and every total that overflowed to
+    // infinity, lies far beyond 999 hours.
     if (!(total < kLargestSplitTotal)) {
         return std::nullopt;
     }

@@ -21,10 +21,6 @@ constexpr const char *kNegativeResult = "That Would Yield A Negative Value";
 constexpr const char *kDivideByZero = "You Cannot Divide By Zero";
 constexpr const char *kTooLarge = "Value Too Large";
 
-// From 2^53 seconds on the decomposition is no longer exact, and further up
-// its seconds leave 0 to 60.
-constexpr double kSplitLimit = 9007199254740992.0;
-
 // The result shows its seconds to seven decimal places.
 constexpr int kSecondPlaces = 7;
 
@@ -72,10 +68,10 @@ enum class HourCeiling { None, At999 };
 // draws its message; otherwise such a total, or one that is not a number, is
 // refused as too large. The ceiling judges the hours as they are shown.
 CalculatorOutcome ShowTotal(double total, HourCeiling ceiling) {
-    if (ceiling == HourCeiling::At999 && total >= kSplitLimit) {
+    if (ceiling == HourCeiling::At999 && total >= kLargestSplitTotal) {
         return Refuse(kInExcess);
     }
-    if (!(std::fabs(total) < kSplitLimit)) {
+    if (!(std::fabs(total) < kLargestSplitTotal)) {
         return Refuse(kTooLarge);
     }
     const TimeParts shown = RoundForDisplay(SplitSeconds(total), kSecondPlaces);

@@ -25,6 +25,10 @@ struct TimeParts {
 // underflows (below about 1.8E-320) comes back whole as the seconds.
 TimeParts SplitSeconds(double total);
 
+// 2^53 seconds: from here on the split is no longer exact, and further up its
+// seconds leave 0 to 60. Tools refuse totals of this size before splitting.
+inline constexpr double kLargestSplitTotal = 9007199254740992.0;
+
 // The seconds rounded to the display's number of decimal places. Seconds a
 // hair below 60 that round to 60 carry into the minutes, and minutes that so
 // reach 60 carry into the hours, so no result shows 60 seconds or 60 minutes.

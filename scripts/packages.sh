@@ -10,6 +10,10 @@ HOURVANE_BUILD_PACKAGES=(
     libgtest-dev
     fonts-liberation2
     xvfb xauth
+    # The desktop entry and the AppStream metainfo are checked by the
+    # desktop's own validators; the Debian package's dependencies come from
+    # dpkg-shlibdeps.
+    desktop-file-utils appstream dpkg-dev
 )
 
 hourvane_missing_packages() {

@@ -14,6 +14,9 @@ HOURVANE_BUILD_PACKAGES=(
     # desktop's own validators; the Debian package's dependencies come from
     # dpkg-shlibdeps.
     desktop-file-utils appstream dpkg-dev
+    # A window test switches Qt's accessibility on, as a screen reader
+    # would, through the platform's own switch in Qt's private headers.
+    qt6-base-private-dev
 )
 
 hourvane_missing_packages() {

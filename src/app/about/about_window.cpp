@@ -121,7 +121,9 @@ frmAbout::frmAbout(MessageSink &messages, OsServices &os)
     label3_ = MakeLabel(this, kLabel3);
     SetTextColour(label3_, label3_->palette().color(QPalette::Highlight));
     label3_->setCursor(Qt::PointingHandCursor);
-    label3_->setAccessibleName(QStringLiteral("Feedback address"));
+    // A name of its own would hide the address from a screen reader.
+    label3_->setAccessibleName(QStringLiteral("Feedback address, ") +
+                               QString::fromUtf8(kFeedbackAddress));
     label3_->installEventFilter(this);
     for (const LineSpec &line : kLines) {
         MakeLine(this, line);

@@ -7,6 +7,7 @@
 #include "app/date/signal_light.h"
 #include "app/shell/main_window.h"
 #include "app/widgets/text_box.h"
+#include "program_windows.h"
 #include "support/shown_main.h"
 
 #include <QAccessible>
@@ -21,20 +22,6 @@
 #include <memory>
 
 using namespace hourvane;
-
-namespace {
-
-// The top-level window of that kind, or nullptr.
-template <typename Window> Window *Find() {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<Window *>(window); found != nullptr && found->isVisible()) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -58,7 +45,6 @@ private slots:
 private:
     QWidget *open(const QString &window);
     Date *openDate();
-    void analyze(Date *date, int dayIndex, int monthIndex, const QString &year);
 
     std::unique_ptr<testing::ShownMain> shown_;
 };
@@ -72,39 +58,17 @@ void AccessibilityTest::cleanup() {
 }
 
 Date *AccessibilityTest::openDate() {
-    shown_->window().dateItem()->trigger();
-    return Find<Date>();
-}
-
-void AccessibilityTest::analyze(Date *date, int dayIndex, int monthIndex, const QString &year) {
-    date->day()->setCurrentIndex(dayIndex);
-    date->month()->setCurrentIndex(monthIndex);
-    date->year()->write(year);
-    date->analyze()->click();
+    return qobject_cast<Date *>(testing::OpenByMenu(shown_->window(), QStringLiteral("Date")));
 }
 
 // Opens one window of the program as the user would reach it.
 QWidget *AccessibilityTest::open(const QString &window) {
-    if (window == QLatin1String("Main")) {
-        return &shown_->window();
-    }
-    if (window == QLatin1String("Date")) {
-        return openDate();
-    }
     if (window == QLatin1String("Date after an analysis")) {
         Date *date = openDate();
-        analyze(date, 11, 2, QStringLiteral("2020"));
+        testing::AnalyzeDate(*date, 11, 2, QStringLiteral("2020"));
         return date;
     }
-    if (window == QLatin1String("Information")) {
-        openDate()->infoItem()->trigger();
-        return Find<Information>();
-    }
-    if (window == QLatin1String("frmAbout")) {
-        shown_->window().aboutItem()->trigger();
-        return Find<frmAbout>();
-    }
-    return nullptr;
+    return testing::OpenByMenu(shown_->window(), window);
 }
 
 void AccessibilityTest::everyControlHasASpokenName_data() {
@@ -221,7 +185,7 @@ void AccessibilityTest::lightsSpeakWhetherTheyAreOn() {
     Date *date = openDate();
     if (!year.isEmpty()) {
         date->range()->setValue(1);
-        analyze(date, 0, 0, year);
+        testing::AnalyzeDate(*date, 0, 0, year);
     }
     QCOMPARE(testing::SpokenName(QAccessible::queryAccessibleInterface(date->light1())),
              theoretical);
@@ -232,7 +196,7 @@ void AccessibilityTest::lightsSpeakWhetherTheyAreOn() {
 // value, which a screen reader speaks after the name.
 void AccessibilityTest::calendarCellSpeaksItsWeekdayAndShowsItsDay() {
     Date *date = openDate();
-    analyze(date, 11, 2, QStringLiteral("2020")); // 12 March 2020, a Thursday
+    testing::AnalyzeDate(*date, 11, 2, QStringLiteral("2020")); // 12 March 2020, a Thursday
     QCOMPARE(date->output()->text(), QStringLiteral("Thursday"));
     // March 2020 begins on a Sunday, in cell 0, so the 12th is in cell 11.
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(date->display(11));
@@ -274,7 +238,7 @@ QString ChooseByKeys(QWidget *window, Qt::Key menu, Qt::Key item) {
 void AccessibilityTest::opensEveryWindowFromTheKeyboard() {
     Main &main = shown_->window();
     QCOMPARE(ChooseByKeys(&main, Qt::Key_O, Qt::Key_D), QStringLiteral("mnuOptions"));
-    Date *date = Find<Date>();
+    Date *date = testing::FindShown<Date>();
     QVERIFY(date != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(date));
     // The focus starts in Day, and Enter there runs Analyze, the default.
@@ -284,18 +248,18 @@ void AccessibilityTest::opensEveryWindowFromTheKeyboard() {
     QCOMPARE(date->output()->text(), QStringLiteral("Wednesday"));
 
     QCOMPARE(ChooseByKeys(date, Qt::Key_H, Qt::Key_I), QStringLiteral("mnuHelp"));
-    QVERIFY(Find<Information>() != nullptr);
+    QVERIFY(testing::FindShown<Information>() != nullptr);
 
     QApplication::setActiveWindow(&main);
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QCOMPARE(ChooseByKeys(&main, Qt::Key_H, Qt::Key_A), QStringLiteral("mnuHelp"));
-    frmAbout *about = Find<frmAbout>();
+    frmAbout *about = testing::FindShown<frmAbout>();
     QVERIFY(about != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(about));
     // Escape closes it again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(Find<frmAbout>() == nullptr);
+    QVERIFY(testing::FindShown<frmAbout>() == nullptr);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -5,6 +5,7 @@
 #include "app/shell/main_window.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
+#include "program_windows.h"
 #include "support/shown_main.h"
 #include "support/window_checks.h"
 
@@ -27,15 +28,6 @@ qreal ScaleFactor() {
     bool isNumber = false;
     const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
     return isNumber ? scale : 1.0;
-}
-
-template <typename Window> Window *Find() {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<Window *>(window); found != nullptr && found->isVisible()) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 // The largest difference of one colour channel between the two.
@@ -76,30 +68,12 @@ void HighDpiTest::cleanup() {
 }
 
 QWidget *HighDpiTest::open(const QString &window) {
-    Main &main = shown_->window();
-    if (window == QLatin1String("Main")) {
-        return &main;
-    }
-    if (window == QLatin1String("Date")) {
-        main.dateItem()->trigger();
-        Date *date = Find<Date>();
+    QWidget *opened = testing::OpenByMenu(shown_->window(), window);
+    if (auto *date = qobject_cast<Date *>(opened)) {
         // 31 December 2000 fills the grid to its sixth row.
-        date->day()->setCurrentIndex(30);
-        date->month()->setCurrentIndex(11);
-        date->year()->write(QStringLiteral("2000"));
-        date->analyze()->click();
-        return date;
+        testing::AnalyzeDate(*date, 30, 11, QStringLiteral("2000"));
     }
-    if (window == QLatin1String("Information")) {
-        main.dateItem()->trigger();
-        Find<Date>()->infoItem()->trigger();
-        return Find<Information>();
-    }
-    if (window == QLatin1String("frmAbout")) {
-        main.aboutItem()->trigger();
-        return Find<frmAbout>();
-    }
-    return nullptr;
+    return opened;
 }
 
 void HighDpiTest::runsAtTheScaleAsked() {

@@ -10,6 +10,13 @@ HOURVANE_BUILD_PACKAGES=(
     libgtest-dev
     fonts-liberation2
     xvfb xauth
+    # The desktop entry and the AppStream metainfo are checked by the
+    # desktop's own validators; the Debian package's dependencies come from
+    # dpkg-shlibdeps.
+    desktop-file-utils appstream dpkg-dev
+    # A window test switches Qt's accessibility on, as a screen reader
+    # would, through the platform's own switch in Qt's private headers.
+    qt6-base-private-dev
 )
 
 # Packages for the fuzz stage of the tests: Clang with libFuzzer's runtime.

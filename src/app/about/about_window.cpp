@@ -9,6 +9,7 @@
 #include "app/widgets/window_placement.h"
 
 #include <QColor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -91,6 +92,27 @@ void SetTextColour(QLabel *label, const QColor &colour) {
     label->setPalette(palette);
 }
 
+// The address with the keyboard focus is drawn as a selection, in the
+// highlighted-text colour on the highlight; without it, as a link in the
+// highlight colour on the window.
+void ShowLinkFocus(QLabel *link, bool focused) {
+    const QPalette window = link->parentWidget()->palette();
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText,
+                     window.color(focused ? QPalette::HighlightedText : QPalette::Highlight));
+    palette.setColor(QPalette::Window, window.color(QPalette::Highlight));
+    link->setPalette(palette);
+    link->setAutoFillBackground(focused);
+}
+
+// Space and Enter open a focused link, as they press a focused button.
+bool OpensLink(const QKeyEvent &key) {
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return modifiers == Qt::NoModifier &&
+           (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return ||
+            key.key() == Qt::Key_Enter);
+}
+
 } // namespace
 
 frmAbout::frmAbout(MessageSink &messages, OsServices &os)
@@ -119,9 +141,14 @@ frmAbout::frmAbout(MessageSink &messages, OsServices &os)
     MakeLabel(this, kLblVersion);
     MakeLabel(this, kLabel2);
     label3_ = MakeLabel(this, kLabel3);
-    SetTextColour(label3_, label3_->palette().color(QPalette::Highlight));
+    ShowLinkFocus(label3_, false);
     label3_->setCursor(Qt::PointingHandCursor);
-    label3_->setAccessibleName(QStringLiteral("Feedback address"));
+    // A name of its own would hide the address from a screen reader.
+    label3_->setAccessibleName(QStringLiteral("Feedback address, ") +
+                               QString::fromUtf8(kFeedbackAddress));
+    // Reached by Tab after the buttons, so the mail link works from the
+    // keyboard too: Space or Enter opens it.
+    label3_->setFocusPolicy(Qt::StrongFocus);
     label3_->installEventFilter(this);
     for (const LineSpec &line : kLines) {
         MakeLine(this, line);
@@ -136,7 +163,7 @@ frmAbout::frmAbout(MessageSink &messages, OsServices &os)
     cmdSysInfo_->setAutoDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdSysInfo_, &QPushButton::clicked, this, &frmAbout::startSysInfo);
-    SetTabOrder({cmdOK_, picIcon_, cmdSysInfo_});
+    SetTabOrder({cmdOK_, picIcon_, cmdSysInfo_, label3_});
 
     const QRect area = ToPixels(kClientArea);
     setFixedSize(area.width(), area.height());
@@ -150,14 +177,34 @@ QString frmAbout::mailLink() {
 }
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event) {
-    // One click on the address suffices: the button going up over it.
-    if (watched == label3_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched != label3_) {
+        return QDialog::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        // One click on the address suffices: the button going up over it.
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton &&
             label3_->rect().contains(mouse->position().toPoint())) {
             openMailLink();
             return true;
         }
+        break;
+    }
+    case QEvent::KeyPress:
+        if (OpensLink(*static_cast<QKeyEvent *>(event))) {
+            openMailLink();
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+        ShowLinkFocus(label3_, true);
+        break;
+    case QEvent::FocusOut:
+        ShowLinkFocus(label3_, false);
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -40,15 +40,21 @@ constexpr FontSpec kButtonFont{Face::Sans, 8.25, true};
 
 // Command7 lies in Frame1; the others stand on the window.
 constexpr std::array<ButtonSpec, 7> kCommands{{
-    {"Command1", "+", {3600, 720, 615, 375}, {Face::Sans, 18, true}, "Add"},
-    {"Command2", "-", {3600, 1400, 615, 375}, {Face::Sans, 24, true}, "Minus"},
+    {"Command1", "+", {3600, 720, 615, 375}, {Face::Sans, 18, true}, "Add", "Add"},
+    {"Command2", "-", {3600, 1400, 615, 375}, {Face::Sans, 24, true}, "Minus", "Subtract"},
     {"Command3",
      "X",
      {3600, 2080, 615, 375},
      {Face::Sans, 9.75, true},
-     "Multiply (With A Constant)"},
-    {"Command4", "/", {3600, 2760, 615, 375}, {Face::Sans, 9.75, true}, "Divide (By A Constant)"},
-    {"Command5", "=", {1080, 2160, 615, 375}, {Face::Sans, 13.5, false}, "Calculate"},
+     "Multiply (With A Constant)",
+     "Multiply"},
+    {"Command4",
+     "/",
+     {3600, 2760, 615, 375},
+     {Face::Sans, 9.75, true},
+     "Divide (By A Constant)",
+     "Divide"},
+    {"Command5", "=", {1080, 2160, 615, 375}, {Face::Sans, 13.5, false}, "Calculate", "Calculate"},
     {"Command6", "Clear", {360, 3360, 1335, 375}, kButtonFont},
     {"Command7", "Pass Value", {1680, 3360, 1455, 375}, kButtonFont, "Send Result To The Top"},
 }};
@@ -79,6 +85,25 @@ constexpr QColor kMissingSignColour{255, 0, 0};
 constexpr std::size_t kSecondSet[] = {3, 4, 5};
 constexpr std::size_t kConstant = 9;
 
+// What a screen reader says for the sign, which is a symbol or nothing.
+QString SpokenSign(Operation operation) {
+    switch (operation) {
+    case Operation::None:
+        return QStringLiteral("Operation, none chosen");
+    case Operation::Add:
+        return QStringLiteral("Operation, add");
+    case Operation::Subtract:
+        return QStringLiteral("Operation, subtract");
+    case Operation::Multiply:
+        return QStringLiteral("Operation, multiply");
+    case Operation::Divide:
+        return QStringLiteral("Operation, divide");
+    case Operation::Questioned:
+        return QStringLiteral("Operation, missing");
+    }
+    return {};
+}
+
 QString FromCore(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -89,6 +114,9 @@ CalculatorPanel::CalculatorPanel(MessageSink &messages, QWidget *parent)
     : QWidget(parent)
     , messages_(messages) {
     setObjectName(QStringLiteral("Calculator"));
+    // A screen reader names the group the focus enters, which tells this
+    // panel's "Clear" from the fraction tools' ones.
+    setAccessibleName(QStringLiteral("Calculator"));
     setGeometry(ToPixels(kPanelPlace));
 
     // Created first, Frame1 lies beneath the window's own controls, so that
@@ -101,6 +129,7 @@ CalculatorPanel::CalculatorPanel(MessageSink &messages, QWidget *parent)
     // Centred, the sign keeps clear of the label's edges: drawn from the left
     // edge, the serif "/" overhangs it by a pixel and loses its tip.
     label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label2_->setAccessibleName(SpokenSign(Operation::None));
     label4_ = MakeLabel(frame1_, kConstantCaption);
     label4_->setVisible(false);
     display_[9] = MakeTextBox(frame1_, kDisplays[9], kFieldStyle);
@@ -196,6 +225,7 @@ void CalculatorPanel::calculate() {
 void CalculatorPanel::showSign(Operation operation) {
     operation_ = operation;
     label2_->setText(FromCore(SignOf(operation)));
+    label2_->setAccessibleName(SpokenSign(operation));
 }
 
 void CalculatorPanel::paintSign(const QColor &colour) {

@@ -10,6 +10,7 @@
 #include "app/widgets/window_placement.h"
 #include "date/calendar.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,6 +68,8 @@ constexpr std::array<TextBoxSpec, 3> kFrameFields{{
     {"Output", {3480, 1680, 1095, 285}, 0, true, "The Analysis Result", "Day of the week"},
 }};
 
+// The first three are the captions of the Day, Month and Year fields.
+enum FrameLabel { kDayCaption, kMonthCaption, kYearCaption };
 constexpr std::array<LabelSpec, 11> kFrameLabels{{
     {"Label2", "Day", {285, 480, 615, 255}, kCaptionFont},
     {"Label3", "Month", {240, 1320, 615, 255}, kCaptionFont},
@@ -142,16 +145,18 @@ QComboBox *MakeList(QWidget *parent, const ListSpec &spec) {
     list->setFont(MakeFont(kPlainFont));
     list->setEditable(false);
     list->setToolTip(QString::fromLatin1(spec.tooltip));
+    // Screen readers on Windows speak this name; on Linux a drop-down list is
+    // named by its caption label (the label's buddy, set by the window).
     list->setAccessibleName(QString::fromLatin1(spec.accessibleName));
+    list->view()->setAccessibleName(QString::fromLatin1(spec.accessibleName));
     return list;
 }
 
 SignalLight *MakeLight(QWidget *parent, const char *name, const Place &place,
                        const char *accessibleName) {
-    auto *light = new SignalLight(parent);
+    auto *light = new SignalLight(QString::fromLatin1(accessibleName), parent);
     light->setObjectName(QString::fromLatin1(name));
     light->setGeometry(ToPixels(place));
-    light->setAccessibleName(QString::fromLatin1(accessibleName));
     SetTabStop(light, true);
     return light;
 }
@@ -183,12 +188,18 @@ Date::Date(Services services)
 
 void Date::buildFrame(QWidget *client) {
     frame1_ = MakeFrame(client, "Frame1", kFrame1Place, "Date Analysis Engine", kPlainFont);
-    for (const LabelSpec &spec : kFrameLabels) {
-        MakeLabel(frame1_, spec);
+    std::array<QLabel *, kFrameLabels.size()> labels{};
+    for (std::size_t i = 0; i < kFrameLabels.size(); ++i) {
+        labels[i] = MakeLabel(frame1_, kFrameLabels[i]);
     }
     day_ = MakeList(frame1_, kLists[kDay]);
     month_ = MakeList(frame1_, kLists[kMonth]);
     year_ = MakeTextBox(frame1_, kFrameFields[kYear], kYearStyle);
+    // Each caption labels its field for a screen reader; none has an access
+    // key, so the keyboard is not changed.
+    labels[kDayCaption]->setBuddy(day_);
+    labels[kMonthCaption]->setBuddy(month_);
+    labels[kYearCaption]->setBuddy(year_);
 
     // Greyed and read-only: the lowest year is set by Range alone.
     minimum_ = MakeTextBox(frame1_, kFrameFields[kMinimum], kResultStyle);

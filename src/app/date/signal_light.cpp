@@ -4,8 +4,9 @@
 
 namespace hourvane {
 
-SignalLight::SignalLight(QWidget *parent)
-    : QFrame(parent) {
+SignalLight::SignalLight(const QString &spokenName, QWidget *parent)
+    : QFrame(parent)
+    , spokenName_(spokenName) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -19,6 +20,7 @@ void SignalLight::setOn(bool on) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, on ? QColor(0, 255, 0) : colours.color(QPalette::Button));
     setPalette(colours);
+    setAccessibleName(spokenName_ + (on ? QStringLiteral(", on") : QStringLiteral(", off")));
 }
 
 QColor SignalLight::colour() const {

@@ -5,12 +5,13 @@
 namespace hourvane {
 
 // A small square that signals by its colour: the button face when off, pure
-// green when on.
+// green when on. A screen reader, which sees no colour, hears its name with
+// "on" or "off".
 class SignalLight : public QFrame {
     Q_OBJECT
 
 public:
-    explicit SignalLight(QWidget *parent);
+    SignalLight(const QString &spokenName, QWidget *parent);
 
     void setOn(bool on);
     bool isOn() const { return on_; }
@@ -19,6 +20,7 @@ public:
     QColor colour() const;
 
 private:
+    QString spokenName_;
     bool on_ = false;
 };
 

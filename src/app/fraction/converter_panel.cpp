@@ -39,8 +39,9 @@ constexpr TextBoxSpec kText4{"Text4",
                              "Results Can Be Copied, Not Edited",
                              "Converted seconds"};
 
-constexpr ChoiceSpec kOption1{"Option1", "Hrs", {360, 1080, 735, 375}, kBoldSans};
-constexpr ChoiceSpec kOption2{"Option2", "Min", {1320, 1080, 735, 375}, kBoldSans};
+constexpr ChoiceSpec kOption1{"Option1", "Hrs", {360, 1080, 735, 375}, kBoldSans, nullptr, "Hours"};
+constexpr ChoiceSpec kOption2{"Option2", "Min",   {1320, 1080, 735, 375},
+                              kBoldSans, nullptr, "Minutes"};
 
 constexpr ButtonSpec kCommand9{"Command9", "Convert", {200, 1560, 950, 375}, kBoldSans};
 constexpr ButtonSpec kCommand8{"Command8", "Clear", {1270, 1560, 950, 375}, kBoldSans};
@@ -58,6 +59,7 @@ ConverterPanel::ConverterPanel(MessageSink &messages, QWidget *parent)
     : QGroupBox(parent)
     , messages_(messages) {
     setObjectName(QStringLiteral("Frame2"));
+    setAccessibleName(QStringLiteral("Fraction Converter"));
     setGeometry(ToPixels(kFrame2Place));
     for (const LabelSpec &label : kLabels) {
         MakeLabel(this, label);

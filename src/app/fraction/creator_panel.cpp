@@ -27,9 +27,11 @@ constexpr TextBoxSpec kText8{
     "Text8",         {385, 2760, 1695, 420}, 11, true, "Result Can Be Copied, Not Edited",
     "Decimal result"};
 
-constexpr ChoiceSpec kOption3{"Option3", "Hrs", {180, 3430, 735, 255}, kBoldSans};
-constexpr ChoiceSpec kOption4{"Option4", "Min", {900, 3430, 735, 255}, kBoldSans};
-constexpr ChoiceSpec kOption5{"Option5", "Sec", {1600, 3430, 735, 255}, kBoldSans};
+constexpr ChoiceSpec kOption3{"Option3", "Hrs", {180, 3430, 735, 255}, kBoldSans, nullptr, "Hours"};
+constexpr ChoiceSpec kOption4{"Option4", "Min",   {900, 3430, 735, 255},
+                              kBoldSans, nullptr, "Minutes"};
+constexpr ChoiceSpec kOption5{"Option5", "Sec",   {1600, 3430, 735, 255},
+                              kBoldSans, nullptr, "Seconds"};
 
 constexpr ButtonSpec kCommand11{"Command11", "Convert", {200, 2160, 950, 375}, kBoldSans};
 constexpr ButtonSpec kCommand12{"Command12", "Clear", {1280, 2160, 950, 375}, kBoldSans};
@@ -47,6 +49,7 @@ CreatorPanel::CreatorPanel(MessageSink &messages, QWidget *parent)
     : QGroupBox(parent)
     , messages_(messages) {
     setObjectName(QStringLiteral("Frame3"));
+    setAccessibleName(QStringLiteral("Fraction Creator"));
     setGeometry(ToPixels(kFrame3Place));
     for (const LabelSpec &label : kLabels) {
         MakeLabel(this, label);

@@ -1,7 +1,8 @@
 #include "app/resources/program_icon.h"
 
+#include "app/resources/icon_picture.h"
+
 #include <QIconEngine>
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -27,12 +28,7 @@ public:
     // QIcon asks for the size in device pixels, scale being the device
     // pixel ratio they will be shown at.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer_->render(&painter);
-        painter.end();
-        QPixmap pixmap = QPixmap::fromImage(image);
+        QPixmap pixmap = QPixmap::fromImage(DrawPicture(*renderer_, size));
         pixmap.setDevicePixelRatio(scale);
         return pixmap;
     }

@@ -1,4 +1,5 @@
 #include "app/about/os_services.h"
+#include "app/desktop/application_id.h"
 #include "app/resources/program_icon.h"
 #include "app/shell/display_check.h"
 #include "app/shell/main_window.h"
@@ -15,6 +16,9 @@ int main(int argc, char *argv[]) {
     hourvane::ReleaseDisplayWatch();
     QApplication::setApplicationName(QStringLiteral("Hourvane v2"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    // Lets the desktop match the running windows to the launcher and icon
+    // installed under this id.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(hourvane::kApplicationId));
     // Every window without an icon of its own shows the program's.
     QApplication::setWindowIcon(hourvane::ProgramIcon());
 

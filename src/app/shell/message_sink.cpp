@@ -9,11 +9,15 @@ Message Reminder(const char *text) {
     return {QStringLiteral("Reminder"), QString::fromUtf8(text), MessageIcon::Warning};
 }
 
-void BoxMessageSink::show(QWidget *parent, const Message &message) {
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const Message &message) {
     const auto icon =
         message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon;
-    QMessageBox box(icon, message.title, message.text, QMessageBox::Ok, parent);
-    box.exec();
+    return std::make_unique<QMessageBox>(icon, message.title, message.text, QMessageBox::Ok,
+                                         parent);
+}
+
+void BoxMessageSink::show(QWidget *parent, const Message &message) {
+    MakeMessageBox(parent, message)->exec();
 }
 
 void BoxMessageSink::beep() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace hourvane {
@@ -30,6 +32,11 @@ public:
     virtual void show(QWidget *parent, const Message &message) = 0;
     virtual void beep() = 0;
 };
+
+// The box that shows the message: its title and text, the warning icon or
+// none, and one OK button. A screen reader announces it as an alert when it
+// is shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const Message &message);
 
 // The real thing: QMessageBox and the system's beep.
 class BoxMessageSink final : public MessageSink {

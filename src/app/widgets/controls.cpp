@@ -22,6 +22,14 @@ void SetTooltip(QWidget *control, const char *tooltip) {
     }
 }
 
+// Without a name of its own, a control speaks its caption or, for a field,
+// nothing a person could use.
+void SetAccessibleName(QWidget *control, const char *accessibleName) {
+    if (accessibleName != nullptr) {
+        control->setAccessibleName(QString::fromLatin1(accessibleName));
+    }
+}
+
 } // namespace
 
 TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &spec, const TextBoxStyle &style) {
@@ -33,9 +41,7 @@ TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &spec, const TextBoxStyl
     // Locked: read-only, yet still selectable, copyable and a tab stop.
     box->setReadOnly(spec.locked);
     SetTooltip(box, spec.tooltip);
-    if (spec.accessibleName != nullptr) {
-        box->setAccessibleName(QString::fromLatin1(spec.accessibleName));
-    }
+    SetAccessibleName(box, spec.accessibleName);
     return box;
 }
 
@@ -45,6 +51,7 @@ QPushButton *MakeButton(QWidget *parent, const ButtonSpec &spec) {
     button->setFont(MakeFont(spec.font));
     button->setAutoDefault(false);
     SetTooltip(button, spec.tooltip);
+    SetAccessibleName(button, spec.accessibleName);
     return button;
 }
 
@@ -62,6 +69,7 @@ QRadioButton *MakeOption(QWidget *parent, const ChoiceSpec &spec) {
     Put(option, spec.name, spec.place);
     option->setFont(MakeFont(spec.font));
     SetTooltip(option, spec.tooltip);
+    SetAccessibleName(option, spec.accessibleName);
     return option;
 }
 
@@ -70,6 +78,7 @@ QCheckBox *MakeCheckBox(QWidget *parent, const ChoiceSpec &spec) {
     Put(box, spec.name, spec.place);
     box->setFont(MakeFont(spec.font));
     SetTooltip(box, spec.tooltip);
+    SetAccessibleName(box, spec.accessibleName);
     return box;
 }
 

@@ -36,6 +36,9 @@ struct ButtonSpec {
     Place place;
     FontSpec font;
     const char *tooltip = nullptr;
+    // What a screen reader says for a caption that is a symbol ("+", "=");
+    // other buttons speak their caption.
+    const char *accessibleName = nullptr;
 };
 
 struct LabelSpec {
@@ -53,6 +56,9 @@ struct ChoiceSpec {
     Place place;
     FontSpec font;
     const char *tooltip = nullptr;
+    // What a screen reader says for an abbreviated caption ("Hrs"); other
+    // choices speak their caption.
+    const char *accessibleName = nullptr;
 };
 
 // Text boxes of one window share font and alignment, so they are given once.

@@ -59,7 +59,8 @@ private slots:
     void drawsTheSeparatorLinesToTheRightEdge();
     void showsTheAddressAsALinkAboveLabel2();
     void fitsEveryCaptionInItsControl();
-    void tabsFromOKToTheIconToSystemInfo();
+    void tabsFromOKToTheIconToSystemInfoToTheAddress();
+    void theFocusedAddressOpensTheMailLinkByKey();
     void keys_data();
     void keys();
     void okButtonClosesAndDiscards();
@@ -214,13 +215,40 @@ void AboutWindowTest::fitsEveryCaptionInItsControl() {
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral(", "))));
 }
 
-void AboutWindowTest::tabsFromOKToTheIconToSystemInfo() {
+void AboutWindowTest::tabsFromOKToTheIconToSystemInfoToTheAddress() {
     QStringList walk;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walk << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(walk, QStringList({"picIcon", "cmdSysInfo", "cmdOK"}));
+    QCOMPARE(walk, QStringList({"picIcon", "cmdSysInfo", "Label3", "cmdOK"}));
+}
+
+void AboutWindowTest::theFocusedAddressOpensTheMailLinkByKey() {
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QLabel *label3 = about_->label3();
+    QCOMPARE(QApplication::focusWidget(), label3);
+    // Drawn as a selection while it has the focus, as a link again after.
+    testing::SaveScreenshot(about_, QStringLiteral("about-address-focused"));
+    QVERIFY(label3->autoFillBackground());
+    QCOMPARE(label3->palette().color(QPalette::WindowText),
+             about_->palette().color(QPalette::HighlightedText));
+
+    QTest::keyClick(label3, Qt::Key_Space);
+    QTest::keyClick(label3, Qt::Key_Return);
+    const std::string expected =
+        std::string("mailto:") + kFeedbackAddress + "?subject=Hourvane%20v2%20Feedback";
+    QCOMPARE(os_->links_.links, (std::vector<std::string>{expected, expected}));
+    QVERIFY(about_->isVisible());
+    QVERIFY(messages_.messages.isEmpty());
+
+    QTest::keyClick(label3, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), about_->cmdOK());
+    QVERIFY(!label3->autoFillBackground());
+    QCOMPARE(label3->palette().color(QPalette::WindowText),
+             about_->palette().color(QPalette::Highlight));
 }
 
 void AboutWindowTest::keys_data() {
@@ -245,6 +273,8 @@ void AboutWindowTest::keys_data() {
         << toSysInfo << "cmdSysInfo" << int(Qt::Key_Return) << false;
     QTest::newRow("Enter on cmdSysInfo")
         << toSysInfo << "cmdSysInfo" << int(Qt::Key_Enter) << false;
+    const QList<int> toAddress{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab};
+    QTest::newRow("Escape on Label3") << toAddress << "Label3" << int(Qt::Key_Escape) << true;
 }
 
 void AboutWindowTest::keys() {

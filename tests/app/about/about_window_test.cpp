@@ -152,11 +152,8 @@ void AboutWindowTest::isAFixedToolWindowWithoutOwnerCentred() {
 }
 
 void AboutWindowTest::placesEveryControlAtItsTwips_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    const auto row = [](const char *name, int left, int top, int width, int height) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
-    };
+    testing::AddPlaceColumns();
+    const auto row = testing::AddPlaceRow;
     row("picIcon", 240, 240, 540, 540);
     row("lblTitle", 1050, 120, 3885, 405);
     row("lblVersion", 1080, 600, 1365, 225);
@@ -167,11 +164,7 @@ void AboutWindowTest::placesEveryControlAtItsTwips_data() {
 }
 
 void AboutWindowTest::placesEveryControlAtItsTwips() {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    const QWidget *placed = about_->findChild<QWidget *>(name);
-    QVERIFY(placed != nullptr);
-    QCOMPARE(placed->geometry(), ToPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
+    testing::VerifyPlaceRow(about_);
 }
 
 void AboutWindowTest::drawsTheSeparatorLinesToTheRightEdge() {

@@ -255,12 +255,9 @@ void DateWindowTest::keepsControlPropertiesOfTheLayout() {
 }
 
 void DateWindowTest::placesEveryControlAtItsTwips_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
+    testing::AddPlaceColumns();
     // Places relative to each control's container, as the layout gives them.
-    const auto row = [](const char *name, int left, int top, int width, int height) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
-    };
+    const auto row = testing::AddPlaceRow;
     row("Frame1", 120, 120, 4935, 3735);
     row("Label2", 285, 480, 615, 255);
     row("Day", 240, 840, 1215, 315);
@@ -297,11 +294,7 @@ void DateWindowTest::placesEveryControlAtItsTwips_data() {
 }
 
 void DateWindowTest::placesEveryControlAtItsTwips() {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    const QWidget *control = date_->findChild<QWidget *>(name);
-    QVERIFY(control != nullptr);
-    QCOMPARE(control->geometry(), ToPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
+    testing::VerifyPlaceRow(date_);
 }
 
 void DateWindowTest::fitsEveryCaptionAndResultInItsControl() {

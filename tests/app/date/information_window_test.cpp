@@ -130,20 +130,15 @@ void InformationWindowTest::showsTheThreeFactsInItsFrame() {
 }
 
 void InformationWindowTest::placesEveryControlAtItsTwips_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    QTest::newRow("Frame1") << "Frame1" << QRect(120, 120, 4815, 4695);
-    QTest::newRow("Label1") << "Label1" << QRect(240, 480, 4455, 1215);
-    QTest::newRow("Label2") << "Label2" << QRect(240, 1680, 4455, 1695);
-    QTest::newRow("Label3") << "Label3" << QRect(240, 3480, 4455, 1095);
+    testing::AddPlaceColumns();
+    testing::AddPlaceRow("Frame1", 120, 120, 4815, 4695);
+    testing::AddPlaceRow("Label1", 240, 480, 4455, 1215);
+    testing::AddPlaceRow("Label2", 240, 1680, 4455, 1695);
+    testing::AddPlaceRow("Label3", 240, 3480, 4455, 1095);
 }
 
 void InformationWindowTest::placesEveryControlAtItsTwips() {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    const QWidget *control = openFromDate()->findChild<QWidget *>(name);
-    QVERIFY(control != nullptr);
-    QCOMPARE(control->geometry(), ToPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
+    testing::VerifyPlaceRow(openFromDate());
 }
 
 void InformationWindowTest::wrapsEveryFactWithinItsLabel() {

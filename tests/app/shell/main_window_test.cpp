@@ -104,12 +104,9 @@ void MainWindowTest::startsWithEveryFieldEmptyAndFocusInFirstHours() {
 }
 
 void MainWindowTest::placesEveryControlAtItsTwips_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
+    testing::AddPlaceColumns();
     // Places relative to each control's container, as the layout gives them.
-    const auto row = [](const char *name, int left, int top, int width, int height) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
-    };
+    const auto row = testing::AddPlaceRow;
     row("Display(0)", 360, 600, 615, 375);
     row("Display(2)", 1800, 600, 1455, 375);
     row("Display(4)", 1080, 1560, 615, 375);
@@ -137,12 +134,7 @@ void MainWindowTest::placesEveryControlAtItsTwips_data() {
 }
 
 void MainWindowTest::placesEveryControlAtItsTwips() {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    const QWidget *control = main_->findChild<QWidget *>(name);
-    QVERIFY(control != nullptr);
-    const QRect expected = ToPixels({twips.x(), twips.y(), twips.width(), twips.height()});
-    QCOMPARE(control->geometry(), expected);
+    testing::VerifyPlaceRow(main_);
 }
 
 void MainWindowTest::fitsEveryCaptionInItsControl() {

@@ -1,5 +1,7 @@
 #include "support/window_checks.h"
 
+#include "app/widgets/twips.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <QtTest>
 
 namespace hourvane::testing {
 namespace {
@@ -52,6 +55,23 @@ QStringList CaptionsThatDoNotFit(const QWidget *window) {
         }
     }
     return misfits;
+}
+
+void AddPlaceColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+}
+
+void AddPlaceRow(const char *name, int left, int top, int width, int height) {
+    QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
+}
+
+void VerifyPlaceRow(const QWidget *window) {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    const QWidget *control = window->findChild<QWidget *>(name);
+    QVERIFY2(control != nullptr, qPrintable(name));
+    QCOMPARE(control->geometry(), ToPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
 }
 
 void SaveScreenshot(QWidget *window, const QString &name) {

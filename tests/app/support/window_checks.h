@@ -11,6 +11,14 @@ namespace hourvane::testing {
 // that does not fit its control at the current font, as "name: text".
 QStringList CaptionsThatDoNotFit(const QWidget *window);
 
+// A table of control places: addPlaceColumns() in a _data() function, one
+// addPlaceRow() a control (its object name and place in twips, relative to
+// its container), and verifyPlaceRow() in the test function, which finds the
+// row's control below the window and compares its geometry.
+void AddPlaceColumns();
+void AddPlaceRow(const char *name, int left, int top, int width, int height);
+void VerifyPlaceRow(const QWidget *window);
+
 // Writes a picture of the window as it stands into the screenshot folder of
 // the build tree, for review.
 void SaveScreenshot(QWidget *window, const QString &name);

@@ -75,13 +75,13 @@ private:
     QIcon icon_;
 };
 
-void MakeLine(QWidget *parent, const LineSpec &spec) {
+void MakeLine(QWidget *parent, const LineSpec &row) {
     auto *line = new QWidget(parent);
-    line->setObjectName(QString::fromLatin1(spec.name));
-    line->setGeometry(TwipsToPixels(spec.left), TwipsToPixels(spec.top),
-                      TwipsToPixels(spec.right - spec.left), spec.pixels);
+    line->setObjectName(QString::fromLatin1(row.name));
+    line->setGeometry(TwipsToPixels(row.left), TwipsToPixels(row.top),
+                      TwipsToPixels(row.right - row.left), row.pixels);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, QColor(spec.colour));
+    palette.setColor(QPalette::Window, QColor(row.colour));
     line->setPalette(palette);
     line->setAutoFillBackground(true);
 }

@@ -138,17 +138,17 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QComboBox *MakeList(QWidget *parent, const ListSpec &spec) {
+QComboBox *MakeList(QWidget *parent, const ListSpec &row) {
     auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(spec.name));
-    list->setGeometry(ToPixels(spec.place));
+    list->setObjectName(QString::fromLatin1(row.name));
+    list->setGeometry(ToPixels(row.place));
     list->setFont(MakeFont(kPlainFont));
     list->setEditable(false);
-    list->setToolTip(QString::fromLatin1(spec.tooltip));
+    list->setToolTip(QString::fromLatin1(row.tooltip));
     // Screen readers on Windows speak this name; on Linux a drop-down list is
     // named by its caption label (the label's buddy, set by the window).
-    list->setAccessibleName(QString::fromLatin1(spec.accessibleName));
-    list->view()->setAccessibleName(QString::fromLatin1(spec.accessibleName));
+    list->setAccessibleName(QString::fromLatin1(row.accessibleName));
+    list->view()->setAccessibleName(QString::fromLatin1(row.accessibleName));
     return list;
 }
 
@@ -237,8 +237,8 @@ void Date::buildFrame(QWidget *client) {
 void Date::buildCalendar(QWidget *client) {
     monthLabel_ = MakeTextBox(client, kCalendarHeadings[kMonthLabel], kHeadingStyle);
     yearLabel_ = MakeTextBox(client, kCalendarHeadings[kYearLabel], kHeadingStyle);
-    for (const LabelSpec &spec : kWeekdayHeadings) {
-        MakeLabel(client, spec);
+    for (const LabelSpec &row : kWeekdayHeadings) {
+        MakeLabel(client, row);
     }
     for (std::size_t i = 0; i < display_.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -246,11 +246,11 @@ void Date::buildCalendar(QWidget *client) {
         const std::string column(kWeekdayNames.at(i % 7));
         const std::string accessibleName =
             "Calendar, week " + std::to_string(index / 7 + 1) + ", " + column;
-        const TextBoxSpec spec{.name = name.c_str(),
+        const TextBoxSpec row{.name = name.c_str(),
                                .place = CellPlace(index),
                                .locked = true,
                                .accessibleName = accessibleName.c_str()};
-        display_[i] = MakeTextBox(client, spec, kResultStyle);
+        display_[i] = MakeTextBox(client, row, kResultStyle);
     }
 }
 

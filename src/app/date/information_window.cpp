@@ -45,8 +45,8 @@ Information::Information() {
 
     QGroupBox *frame =
         MakeFrame(this, "Frame1", kFrame1Place, "Facts About The Gregorian Calendar", kFrameFont);
-    for (const LabelSpec &spec : kFacts) {
-        MakeLabel(frame, spec)->setWordWrap(true);
+    for (const LabelSpec &row : kFacts) {
+        MakeLabel(frame, row)->setWordWrap(true);
     }
 
     setFixedSize(ToPixels(kClientArea).size());

@@ -32,53 +32,53 @@ void SetAccessibleName(QWidget *control, const char *accessibleName) {
 
 } // namespace
 
-TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &spec, const TextBoxStyle &style) {
+TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &row, const TextBoxStyle &style) {
     auto *box = new TextBox(parent);
-    Put(box, spec.name, spec.place);
+    Put(box, row.name, row.place);
     box->setFont(MakeFont(style.font));
     box->setAlignment(style.alignment);
-    box->setTypingLimit(spec.maxLength);
+    box->setTypingLimit(row.maxLength);
     // Locked: read-only, yet still selectable, copyable and a tab stop.
-    box->setReadOnly(spec.locked);
-    SetTooltip(box, spec.tooltip);
-    SetAccessibleName(box, spec.accessibleName);
+    box->setReadOnly(row.locked);
+    SetTooltip(box, row.tooltip);
+    SetAccessibleName(box, row.accessibleName);
     return box;
 }
 
-QPushButton *MakeButton(QWidget *parent, const ButtonSpec &spec) {
-    auto *button = new QPushButton(QString::fromLatin1(spec.caption), parent);
-    Put(button, spec.name, spec.place);
-    button->setFont(MakeFont(spec.font));
+QPushButton *MakeButton(QWidget *parent, const ButtonSpec &row) {
+    auto *button = new QPushButton(QString::fromLatin1(row.caption), parent);
+    Put(button, row.name, row.place);
+    button->setFont(MakeFont(row.font));
     button->setAutoDefault(false);
-    SetTooltip(button, spec.tooltip);
-    SetAccessibleName(button, spec.accessibleName);
+    SetTooltip(button, row.tooltip);
+    SetAccessibleName(button, row.accessibleName);
     return button;
 }
 
-QLabel *MakeLabel(QWidget *parent, const LabelSpec &spec) {
-    auto *label = new QLabel(QString::fromLatin1(spec.caption), parent);
-    Put(label, spec.name, spec.place);
-    label->setFont(MakeFont(spec.font));
+QLabel *MakeLabel(QWidget *parent, const LabelSpec &row) {
+    auto *label = new QLabel(QString::fromLatin1(row.caption), parent);
+    Put(label, row.name, row.place);
+    label->setFont(MakeFont(row.font));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTooltip(label, spec.tooltip);
+    SetTooltip(label, row.tooltip);
     return label;
 }
 
-QRadioButton *MakeOption(QWidget *parent, const ChoiceSpec &spec) {
-    auto *option = new QRadioButton(QString::fromLatin1(spec.caption), parent);
-    Put(option, spec.name, spec.place);
-    option->setFont(MakeFont(spec.font));
-    SetTooltip(option, spec.tooltip);
-    SetAccessibleName(option, spec.accessibleName);
+QRadioButton *MakeOption(QWidget *parent, const ChoiceSpec &row) {
+    auto *option = new QRadioButton(QString::fromLatin1(row.caption), parent);
+    Put(option, row.name, row.place);
+    option->setFont(MakeFont(row.font));
+    SetTooltip(option, row.tooltip);
+    SetAccessibleName(option, row.accessibleName);
     return option;
 }
 
-QCheckBox *MakeCheckBox(QWidget *parent, const ChoiceSpec &spec) {
-    auto *box = new QCheckBox(QString::fromLatin1(spec.caption), parent);
-    Put(box, spec.name, spec.place);
-    box->setFont(MakeFont(spec.font));
-    SetTooltip(box, spec.tooltip);
-    SetAccessibleName(box, spec.accessibleName);
+QCheckBox *MakeCheckBox(QWidget *parent, const ChoiceSpec &row) {
+    auto *box = new QCheckBox(QString::fromLatin1(row.caption), parent);
+    Put(box, row.name, row.place);
+    box->setFont(MakeFont(row.font));
+    SetTooltip(box, row.tooltip);
+    SetAccessibleName(box, row.accessibleName);
     return box;
 }
 

@@ -18,7 +18,7 @@ namespace hourvane {
 
 class TextBox;
 
-// The layout tables of the windows are arrays of these specs: one row a
+// The layout tables of the windows are arrays of these rows: one row a
 // control, as the design gives it. Texts are the program's own captions.
 
 struct TextBoxSpec {
@@ -67,11 +67,11 @@ struct TextBoxStyle {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
-TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &spec, const TextBoxStyle &style);
-QPushButton *MakeButton(QWidget *parent, const ButtonSpec &spec);
-QLabel *MakeLabel(QWidget *parent, const LabelSpec &spec);
-QRadioButton *MakeOption(QWidget *parent, const ChoiceSpec &spec);
-QCheckBox *MakeCheckBox(QWidget *parent, const ChoiceSpec &spec);
+TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &row, const TextBoxStyle &style);
+QPushButton *MakeButton(QWidget *parent, const ButtonSpec &row);
+QLabel *MakeLabel(QWidget *parent, const LabelSpec &row);
+QRadioButton *MakeOption(QWidget *parent, const ChoiceSpec &row);
+QCheckBox *MakeCheckBox(QWidget *parent, const ChoiceSpec &row);
 QGroupBox *MakeFrame(QWidget *parent, const char *name, const Place &place,
                      const char *caption = nullptr, const FontSpec &captionFont = {});
 

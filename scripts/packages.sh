@@ -12,6 +12,15 @@ HOURVANE_BUILD_PACKAGES=(
     xvfb xauth
 )
 
+# Packages of the Windows stage of the tests: Debian's mingw-w64 cross
+# compiler (its POSIX-thread variant), Wine to run what it builds, and
+# GoogleTest's sources to build GoogleTest for Windows.
+HOURVANE_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix
+    wine64
+    googletest
+)
+
 hourvane_missing_packages() {
     local package
     for package in "$@"; do

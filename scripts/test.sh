@@ -10,4 +10,8 @@ jobs=$(nproc)
 
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" --parallel "$jobs"
+
+# The Windows code path: cross-built with mingw-w64, its tests run under Wine.
+"$root/scripts/windows-stage.sh"
+
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"

@@ -14,10 +14,12 @@ HOURVANE_BUILD_PACKAGES=(
 
 # Packages of the Windows stage of the tests: Debian's mingw-w64 cross
 # compiler (its POSIX-thread variant), Wine to run what it builds, and
-# GoogleTest's sources to build GoogleTest for Windows.
+# GoogleTest's sources to build GoogleTest for Windows. Without its
+# preloader, Wine now and then fails to start a program, when the system has
+# put something where Windows keeps fixed data.
 HOURVANE_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix
-    wine64
+    wine64 wine64-preloader
     googletest
 )
 

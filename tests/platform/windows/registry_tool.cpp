@@ -12,7 +12,8 @@ constexpr const char *kRoot = "HKEY_LOCAL_MACHINE\\";
     const std::string command = "reg.exe " + arguments;
     const std::optional<unsigned long> exitCode = RunAndWait(command);
     if (!exitCode) {
-        return ::testing::AssertionFailure() << "could not start: " << command;
+        return ::testing::AssertionFailure()
+               << "could not start (error " << GetLastError() << "): " << command;
     }
     if (*exitCode != 0) {
         return ::testing::AssertionFailure() << "exit code " << *exitCode << ": " << command;
@@ -105,10 +106,13 @@ std::optional<unsigned long> RunAndWait(const std::string &commandLine) {
     PROCESS_INFORMATION process{};
     const bool started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                         nullptr, &startup, &process);
+    const DWORD error = GetLastError();
     if (nothing != INVALID_HANDLE_VALUE) {
         CloseHandle(nothing);
     }
     if (!started) {
+        // Kept for the caller's report.
+        SetLastError(error);
         return std::nullopt;
     }
     WaitForSingleObject(process.hProcess, INFINITE);

@@ -51,7 +51,8 @@ inline RegValue SizeZero(const char *type) {
 std::string QuoteArgument(const std::string &text);
 
 // Runs the command line and waits for its end; its exit code, or nothing
-// when it could not be started. Its output is discarded.
+// when it could not be started (GetLastError then tells why). Its output is
+// discarded.
 std::optional<unsigned long> RunAndWait(const std::string &commandLine);
 
 } // namespace hourvane::testing

@@ -51,18 +51,18 @@ void InstallMarkerProgram(const std::string &path) {
 std::optional<Marker> WaitForMarker(const std::string &path) {
     const std::string marker = path + ".ran";
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!fs::exists(marker)) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            return std::nullopt;
+    while (std::chrono::steady_clock::now() < giveUp) {
+        // Read again until all of it reads: under Wine a marker has been seen
+        // to exist a moment before it could be read.
+        std::ifstream in(marker, std::ios::binary);
+        Marker ran;
+        if (std::getline(in, ran.commandLine) && std::getline(in, ran.folder) &&
+            in >> ran.showWindow) {
+            return ran;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    std::ifstream in(marker, std::ios::binary);
-    Marker ran;
-    std::getline(in, ran.commandLine);
-    std::getline(in, ran.folder);
-    in >> ran.showWindow;
-    return ran;
+    return std::nullopt;
 }
 
 } // namespace hourvane::testing

@@ -2,6 +2,7 @@
 // read back through RegOpenKeyExA, RegQueryValueExA and RegCloseKey.
 #include "app/platform/sys_info.h"
 #include "app/platform/windows_services.h"
+#include "platform/key_read_name.h"
 #include "platform/windows/counting_registry.h"
 #include "platform/windows/registry_tool.h"
 
@@ -13,19 +14,8 @@ namespace hourvane {
 namespace {
 
 using testing::CountingRegistry;
+using testing::KeyReadName;
 using testing::RegValue;
-
-const char *StatusName(KeyRead status) {
-    switch (status) {
-    case KeyRead::Read:
-        return "Read";
-    case KeyRead::NotRead:
-        return "NotRead";
-    case KeyRead::EmptyValue:
-        return "EmptyValue";
-    }
-    return "?";
-}
 
 const std::string kTool = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
 
@@ -61,7 +51,7 @@ TEST_P(WindowsGetKeyValueTest, ReadsTheStoredValueAsText) {
     const KeyValue value =
         GetKeyValue(registry, kLocalMachine, kMsinfoKey, kMsinfoPathValue, row.before);
 
-    EXPECT_EQ(StatusName(value.status), std::string(StatusName(row.status))) << row.name;
+    EXPECT_EQ(KeyReadName(value.status), std::string(KeyReadName(row.status))) << row.name;
     EXPECT_EQ(value.text, row.text) << row.name;
     EXPECT_EQ(registry.opened, 1) << row.name;
     EXPECT_TRUE(testing::ReadOnlyAndAllClosed(registry)) << row.name;

@@ -38,6 +38,16 @@ private:
     WindowsProgramStarter system_;
 };
 
+// The system's services, with the registry counted and the starts recorded.
+struct SystemServices {
+    WindowsRegistry system;
+    CountingRegistry registry{system};
+    RecordingStarter programs;
+    WindowsFileTest files;
+
+    SysInfoOutcome startSysInfo() { return StartSysInfo({registry, programs, files}); }
+};
+
 // In the texts of a case, this stands for the test's scratch folder.
 constexpr std::string_view kScratch = "<scratch>";
 
@@ -103,24 +113,22 @@ TEST_P(WindowsStartSysInfoTest, StartsTheToolOrShowsTheMessage) {
     if (const auto msinfo = InScratch(row.msinfo, scratch)) {
         ASSERT_TRUE(testing::WriteValue(kToolsLocationKey, kToolsLocationValue, *msinfo));
     }
-    WindowsRegistry system;
-    CountingRegistry registry(system);
-    RecordingStarter programs;
-    WindowsFileTest files;
+    SystemServices services;
 
-    const SysInfoOutcome outcome = StartSysInfo({registry, programs, files});
+    const SysInfoOutcome outcome = services.startSysInfo();
 
     std::vector<std::string> attempts;
     for (const std::string &attempt : row.attempts) {
         attempts.push_back(InScratch(attempt, scratch));
     }
-    EXPECT_EQ(programs.attempts, attempts) << row.name;
-    EXPECT_TRUE(testing::ReadOnlyAndAllClosed(registry)) << row.name;
+    EXPECT_EQ(services.programs.attempts, attempts) << row.name;
+    EXPECT_TRUE(testing::ReadOnlyAndAllClosed(services.registry)) << row.name;
     if (row.ran.empty()) {
         ASSERT_TRUE(outcome.message.has_value()) << row.name << ": started";
         EXPECT_EQ(outcome.message->title, "Hourvane v2");
         EXPECT_EQ(outcome.message->text, "System Information Is Unavailable At This Time");
-        EXPECT_EQ(programs.outcomes, std::vector<bool>(attempts.size(), false)) << row.name;
+        EXPECT_EQ(services.programs.outcomes, std::vector<bool>(attempts.size(), false))
+            << row.name;
         return;
     }
     EXPECT_FALSE(outcome.message.has_value()) << row.name << ": " << outcome.message->text;
@@ -194,34 +202,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowsStartSysInfoTest, WithNeitherKeyTheMessageShows) {
     ASSERT_TRUE(testing::RemoveKey(kMsinfoKey));
-    WindowsRegistry system;
-    CountingRegistry registry(system);
-    RecordingStarter programs;
-    WindowsFileTest files;
+    SystemServices services;
 
-    const SysInfoOutcome outcome = StartSysInfo({registry, programs, files});
+    const SysInfoOutcome outcome = services.startSysInfo();
 
     ASSERT_TRUE(outcome.message.has_value());
     EXPECT_EQ(outcome.message->text, "System Information Is Unavailable At This Time");
-    EXPECT_EQ(registry.keysAsked, (std::vector<std::string>{kMsinfoKey, kToolsLocationKey}));
-    EXPECT_EQ(registry.opened, 0);
-    EXPECT_TRUE(programs.attempts.empty());
+    EXPECT_EQ(services.registry.keysAsked,
+              (std::vector<std::string>{kMsinfoKey, kToolsLocationKey}));
+    EXPECT_EQ(services.registry.opened, 0);
+    EXPECT_TRUE(services.programs.attempts.empty());
 }
 
 TEST_F(WindowsStartSysInfoTest, AfterAValueOfSizeZeroTheSecondKeyIsNotOpened) {
     ASSERT_TRUE(testing::WriteValue(kMsinfoKey, kMsinfoPathValue, testing::SizeZero("REG_BINARY")));
     ASSERT_TRUE(testing::WriteValue(kToolsLocationKey, kToolsLocationValue,
                                     testing::String("C:\\Windows")));
-    WindowsRegistry system;
-    CountingRegistry registry(system);
-    RecordingStarter programs;
-    WindowsFileTest files;
+    SystemServices services;
 
-    const SysInfoOutcome outcome = StartSysInfo({registry, programs, files});
+    const SysInfoOutcome outcome = services.startSysInfo();
 
     EXPECT_TRUE(outcome.message.has_value());
-    EXPECT_EQ(registry.keysAsked, std::vector<std::string>{kMsinfoKey});
-    EXPECT_TRUE(testing::ReadOnlyAndAllClosed(registry));
+    EXPECT_EQ(services.registry.keysAsked, std::vector<std::string>{kMsinfoKey});
+    EXPECT_TRUE(testing::ReadOnlyAndAllClosed(services.registry));
 }
 
 } // namespace

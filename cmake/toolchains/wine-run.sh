@@ -19,6 +19,11 @@ wine=$(command -v wine64 || true)
 wineserver=$(command -v wineserver || true)
 [ -n "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
 
+if [ ! -x "$wine" ]; then
+    echo "wine-run.sh: Wine is not installed (Debian's wine64 and wine64-preloader)" >&2
+    exit 1
+fi
+
 export WINEPREFIX=$prefix
 export WINEDEBUG=-all
 # Neither .NET nor the HTML engine are needed; Wine would offer to install them.

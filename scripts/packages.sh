@@ -31,6 +31,17 @@ HOURVANE_BENCH_PACKAGES=(
     xvfb xauth x11-utils libx11-dev libxdamage-dev
 )
 
+# Packages of the Windows stage of the tests: Debian's mingw-w64 cross
+# compiler (its POSIX-thread variant), Wine to run what it builds, and
+# GoogleTest's sources to build GoogleTest for Windows. Without its
+# preloader, Wine now and then fails to start a program, when the system has
+# put something where Windows keeps fixed data.
+HOURVANE_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix
+    wine64 wine64-preloader
+    googletest
+)
+
 hourvane_missing_packages() {
     local package
     for package in "$@"; do

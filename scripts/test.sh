@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Hourvane v2 and runs every test; window tests run headless. Then the
-# fuzz targets run for a few seconds each, and last the whole suite again in a
+# Windows code is cross-built and tested under Wine (build-windows/), the fuzz
+# targets run for a few seconds each, and last the whole suite runs again in a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,6 +14,9 @@ jobs=$(nproc)
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" --parallel "$jobs"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+
+# The Windows code path: cross-built with mingw-w64, its tests run under Wine.
+"$root/scripts/windows-stage.sh"
 
 # Fuzzing needs Clang with libFuzzer's runtime; without them (when they cannot
 # be installed) this stage is skipped with one line.

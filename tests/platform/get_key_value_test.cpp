@@ -1,4 +1,5 @@
 #include "app/platform/sys_info.h"
+#include "platform/key_read_name.h"
 #include "platform/platform_fakes.h"
 
 #include <gtest/gtest.h>
@@ -8,23 +9,12 @@ namespace hourvane {
 namespace {
 
 using testing::FakeRegistry;
+using testing::KeyReadName;
 using testing::StoredValue;
 using testing::StringData;
 
 constexpr const char *kKey = "SOFTWARE\\Test";
 constexpr const char *kValue = "PATH";
-
-const char *StatusName(KeyRead status) {
-    switch (status) {
-    case KeyRead::Read:
-        return "Read";
-    case KeyRead::NotRead:
-        return "NotRead";
-    case KeyRead::EmptyValue:
-        return "EmptyValue";
-    }
-    return "?";
-}
 
 struct ValueCase {
     const char *name;
@@ -47,7 +37,7 @@ TEST_P(GetKeyValueTest, ReadsTheValueAsTextAndClosesTheKey) {
 
     const KeyValue value = GetKeyValue(registry, kLocalMachine, kKey, kValue, row.before);
 
-    EXPECT_EQ(StatusName(value.status), std::string(StatusName(row.status))) << row.name;
+    EXPECT_EQ(KeyReadName(value.status), std::string(KeyReadName(row.status))) << row.name;
     EXPECT_EQ(value.text, row.text) << row.name;
     EXPECT_EQ(registry.opened, 1);
     EXPECT_EQ(registry.closed, 1);

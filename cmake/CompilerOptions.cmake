@@ -2,8 +2,9 @@
 # nearest, in the order written. Fused multiply-add contraction would change
 # results between compilers and optimisation levels, so it is switched off,
 # and nothing may enable fast-math.
-add_compile_options(-ffp-contract=off -fno-fast-math)
-
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    add_compile_options(-Wall -Wextra -Wpedantic)
+if(MSVC)
+    # /fp:strict is MSVC's mode without contractions.
+    add_compile_options(/fp:strict /W4)
+else()
+    add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -Wpedantic)
 endif()

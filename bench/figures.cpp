@@ -10,8 +10,9 @@ std::vector<Expectation> &Registry() {
 
 } // namespace
 
-bool Compare(const std::string &figure, Body body, const std::vector<Baseline> &baselines) {
-    Expectation expectation{figure, {}, {}, 0};
+bool Compare(const std::string &figure, Body body, const std::vector<Baseline> &baselines,
+             double mostNanoseconds) {
+    Expectation expectation{figure, {}, {}, mostNanoseconds};
     benchmark::RegisterBenchmark(figure.c_str(), body);
     for (const Baseline &baseline : baselines) {
         const std::string name = figure + "/baseline:" + baseline.name;

@@ -28,8 +28,10 @@ struct Expectation {
 };
 
 // Registers the figure and each baseline as benchmarks named "FIGURE" and
-// "FIGURE/baseline:NAME", and the ratios the summary checks.
-bool Compare(const std::string &figure, Body body, const std::vector<Baseline> &baselines);
+// "FIGURE/baseline:NAME", and the ratios the summary checks; a figure may be
+// held to an absolute time per input as well.
+bool Compare(const std::string &figure, Body body, const std::vector<Baseline> &baselines,
+             double mostNanoseconds = 0);
 
 // Registers a figure held to an absolute time per input.
 bool Limit(const std::string &figure, Body body, double mostNanoseconds);

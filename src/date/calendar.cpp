@@ -19,25 +19,41 @@ bool IsLeap(int year) {
     return LeapYearCheck(static_cast<std::int16_t>(year)) == 1;
 }
 
+// n / d rounded down, for d > 0: C++ division truncates towards zero.
+constexpr int FloorDivide(int n, int d) {
+    const int quotient = n / d;
+    return n % d != 0 && n < 0 ? quotient - 1 : quotient;
+}
+
+// The Gregorian leap years from year 1 to `year`: every fourth year, less
+// every hundredth, plus every four hundredth. Rounded down, the count goes on
+// below year 1 (year 0 is a leap year, and the count is negative there), so
+// that LeapYearsThrough(b) - LeapYearsThrough(a) is the number of leap years
+// after year a up to year b for any a <= b.
+constexpr int LeapYearsThrough(int year) {
+    return FloorDivide(year, 4) - FloorDivide(year, 100) + FloorDivide(year, 400);
+}
+
 // The leap days (29 February) between the date in `year` and the same month
-// and day in 1999, found by walking every year from the date's year to 1999.
-// The date's own leap day counts only when it lies between the two dates:
-// before the date (from March on) going forward to it from 1999, after the
-// date (January and February) going back.
+// and day in 1999. Defined as a walk over every year from the date's year to
+// 1999, both ends included, counting each leap year; the date's own leap day
+// counts only when it lies between the two dates: before the date (from
+// March on) going forward to it from 1999, after the date (January and
+// February) going back. 1999 itself is a common year.
+//
+// The walk's count in closed form: for a year from 1999 on, the leap years
+// from 1999 to the year before the date's, and for an earlier year those
+// after the date's year up to 1999; then the date's own leap day by the rule
+// above. The test of every date from year 1 to 3000 against the standard
+// library's calendar holds it to the walk's results.
 int LeapDaysBetween(int year, int monthPosition) {
     const bool beforeMarch = monthPosition == kJanuary || monthPosition == kFebruary;
-    const int step = year >= kReferenceYear ? -1 : 1;
-    const bool ownLeapDayCounts = year >= kReferenceYear ? !beforeMarch : beforeMarch;
-    int leapDays = 0;
-    for (int y = year;; y += step) {
-        if (IsLeap(y) && (y != year || ownLeapDayCounts)) {
-            ++leapDays;
-        }
-        if (y == kReferenceYear) {
-            break;
-        }
-    }
-    return leapDays;
+    const bool forward = year >= kReferenceYear;
+    const int otherYears = forward
+                               ? LeapYearsThrough(year - 1) - LeapYearsThrough(kReferenceYear - 1)
+                               : LeapYearsThrough(kReferenceYear) - LeapYearsThrough(year);
+    const bool ownLeapDayCounts = forward ? !beforeMarch : beforeMarch;
+    return otherYears + (ownLeapDayCounts && IsLeap(year) ? 1 : 0);
 }
 
 } // namespace

@@ -31,9 +31,9 @@ std::int16_t Limits(std::string_view tempMonth, std::int16_t testYear);
 
 // The weekday number, 0 for Sunday to 6 for Saturday, of a date given by its
 // year, month position (0 to 11) and day of the month. It counts from the
-// weekdays on which the months of 1999 began, walking the years between the
-// date and 1999 one by one for their leap days. Defined for every existing
-// date; meant for the years 1 to 3000, where the walk stays short.
+// weekdays on which the months of 1999 began, one day for each year between
+// the date and 1999 and one more for each leap day between them, counted in
+// closed form. Defined for every existing date of every 16-bit year.
 std::int16_t WeekdayOf(std::int16_t year, int monthPosition, std::int16_t day);
 
 } // namespace hourvane

@@ -73,5 +73,32 @@ INSTANTIATE_TEST_SUITE_P(Centuries, WeekdayOfAgainstChrono, testing::Range(0, kL
                              return "From" + std::to_string(std::max(kFirstYear, info.param));
                          });
 
+// Beyond the years the engine serves, every year std::chrono holds (all the
+// 16-bit years but -32768): the first and last day of the year and the days
+// around the leap day, where the count of leap days between the date and 1999
+// changes.
+TEST(WeekdayOfAgainstChrono, AgreesAroundTheLeapDayOfEverySixteenBitYear) {
+    struct Day {
+        int monthPosition;
+        unsigned day;
+    };
+    constexpr Day kDays[] = {{0, 1}, {1, 28}, {1, 29}, {2, 1}, {11, 31}};
+    for (int y = static_cast<int>(year::min()); y <= static_cast<int>(year::max()); ++y) {
+        for (const Day &d : kDays) {
+            const year_month_day date{year{y}, month{static_cast<unsigned>(d.monthPosition + 1)},
+                                      day{d.day}};
+            if (!date.ok()) {
+                continue; // 29 February of a common year
+            }
+            const auto expected = static_cast<std::int16_t>(weekday{sys_days{date}}.c_encoding());
+            ASSERT_EQ(WeekdayOf(static_cast<std::int16_t>(y), d.monthPosition,
+                                static_cast<std::int16_t>(d.day)),
+                      expected)
+                << d.day << " " << kMonthNames.at(static_cast<std::size_t>(d.monthPosition)) << " "
+                << y;
+        }
+    }
+}
+
 } // namespace
 } // namespace hourvane

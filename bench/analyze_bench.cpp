@@ -60,9 +60,8 @@ void ChronoAnalyzeMix(benchmark::State &state) {
     }
 }
 
-const bool kRegistered =
-    Compare("Analyze, calendar on", AnalyzeMix,
-            {{"strtod, std::chrono, std::to_string grid", ChronoAnalyzeMix, 0}}, 2000);
+const bool kRegistered = Compare("Analyze, calendar on", AnalyzeMix,
+                                 {{"strtod, chrono, to_string grid", ChronoAnalyzeMix, 0}}, 2000);
 
 } // namespace
 } // namespace hourvane::bench

@@ -45,7 +45,7 @@ template <std::int16_t year> void ChronoWeekdayMix(benchmark::State &state) {
     }
 }
 
-const char *const kChronoWeekday = "year_month_day -> sys_days -> weekday";
+const char *const kChronoWeekday = "std::chrono weekday of sys_days";
 constexpr double kMostNanoseconds = 50;
 
 const bool kRegistered = Compare("WeekdayOf year 1", WeekdayOfMix<1>,

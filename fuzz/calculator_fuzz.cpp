@@ -37,10 +37,11 @@ using hourvane::Refusal;
 using hourvane::SetTexts;
 using hourvane::SignOf;
 using hourvane::fuzz::FuzzInput;
+using hourvane::fuzz::ReadTime;
 using hourvane::fuzz::Require;
 using hourvane::fuzz::RequireShownTime;
-using hourvane::fuzz::ShownTime;
 using hourvane::fuzz::ShowsTotal;
+using hourvane::fuzz::TimeValues;
 
 constexpr std::string_view kNoFractions = "No Fractions There. Use Converter.";
 constexpr std::string_view kNoNegatives = "No Negative Values";
@@ -60,19 +61,8 @@ constexpr long double kNearLargest = 1.797e308L;
 // The least total that shows as 1000 hours, less the same room.
 constexpr long double kNearThousandHours = 3599999.9999L;
 
-struct Values {
-    double hours = 0;
-    double minutes = 0;
-    double seconds = 0;
-
-    long double total() const {
-        return static_cast<long double>(hours) * 3600 + static_cast<long double>(minutes) * 60 +
-               seconds;
-    }
-};
-
-Values Read(const SetTexts &set) {
-    return {ReadNumber(set.hours), ReadNumber(set.minutes), ReadNumber(set.seconds)};
+TimeValues Read(const SetTexts &set) {
+    return ReadTime(set.hours, set.minutes, set.seconds);
 }
 
 std::string Describe(const CalculatorInput &in, const std::string &outcome) {
@@ -94,7 +84,8 @@ std::string DescribeOutcome(const CalculatorOutcome &outcome) {
 }
 
 // The message of the first check of the sets that fails, or empty.
-std::string_view FailedCheck(Operation operation, const Values &first, const Values &second) {
+std::string_view FailedCheck(Operation operation, const TimeValues &first,
+                             const TimeValues &second) {
     const bool secondMinutesCount = operation == Operation::Add || operation == Operation::Subtract;
     if (!IsWhole(first.hours) || !IsWhole(second.hours) || !IsWhole(first.minutes) ||
         (secondMinutesCount && !IsWhole(second.minutes))) {
@@ -118,7 +109,7 @@ struct Expected {
     bool setBeyondDoubles = false;  // a set's seconds overflow a double
 };
 
-long double OperationTotal(Operation operation, const Values &first, const Values &second,
+long double OperationTotal(Operation operation, const TimeValues &first, const TimeValues &second,
                            double constant) {
     switch (operation) {
     case Operation::Add:
@@ -138,7 +129,8 @@ long double OperationTotal(Operation operation, const Values &first, const Value
     return 0;
 }
 
-Expected Expect(Operation operation, const Values &first, const Values &second, double constant) {
+Expected Expect(Operation operation, const TimeValues &first, const TimeValues &second,
+                double constant) {
     return {operation,
             constant,
             OperationTotal(operation, first, second, constant),
@@ -184,7 +176,7 @@ void RequireOperationRefusal(const Refusal &refusal, const Expected &expected,
 
 void RequireResult(const CalculatorResult &result, const Expected &expected,
                    const std::string &described) {
-    const ShownTime shown =
+    const TimeValues shown =
         RequireShownTime(result.hours, result.minutes, result.seconds, described);
     const Operation operation = expected.operation;
     const bool mayBeNegative =
@@ -213,8 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const CalculatorOutcome outcome = Calculate(in);
     const std::string described = Describe(in, DescribeOutcome(outcome));
 
-    const Values first = Read(in.first);
-    const Values second = Read(in.second);
+    const TimeValues first = Read(in.first);
+    const TimeValues second = Read(in.second);
     if (const std::string_view check = FailedCheck(in.operation, first, second); !check.empty()) {
         Require(outcome == CalculatorOutcome{Refusal{std::string(check), true}},
                 "a failed check of the sets refuses with its message and clears", described);

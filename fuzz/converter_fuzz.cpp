@@ -31,8 +31,8 @@ using hourvane::Refusal;
 using hourvane::fuzz::FuzzInput;
 using hourvane::fuzz::Require;
 using hourvane::fuzz::RequireShownTime;
-using hourvane::fuzz::ShownTime;
 using hourvane::fuzz::ShowsTotal;
+using hourvane::fuzz::TimeValues;
 
 const Refusal kNegative{"No Negative Values", true};
 const Refusal kNoUnit{"Select Hours Or Minutes", false};
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const long double total =
         static_cast<long double>(value) * (*unit == ConverterUnit::Hours ? 3600 : 60);
     if (const auto *time = std::get_if<ConvertedTime>(&outcome)) {
-        const ShownTime shown =
+        const TimeValues shown =
             RequireShownTime(time->hours, time->minutes, time->seconds, described);
         Require(shown.hours >= 0 && shown.hours <= 999, "the hours lie from 0 to 999", described);
         Require(ShowsTotal(shown, total, 6), "the result stands for the value", described);

@@ -4,19 +4,19 @@
 
 namespace hourvane {
 
-QFont MakeFont(const FontSpec &spec) {
+QFont MakeFont(const FontSpec &wanted) {
     QFont font;
-    if (spec.face == Face::Sans) {
+    if (wanted.face == Face::Sans) {
         font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
         font.setStyleHint(QFont::SansSerif);
     } else {
         font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
         font.setStyleHint(QFont::Serif);
     }
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     return font;
 }
 

@@ -18,6 +18,6 @@ struct FontSpec {
 // The layout was made for narrow faces: Liberation Sans and Liberation Serif
 // are metric-compatible with Arial and Times New Roman, and the system's sans
 // and serif faces stand in where they are missing.
-QFont MakeFont(const FontSpec &spec);
+QFont MakeFont(const FontSpec &wanted);
 
 } // namespace hourvane

@@ -36,8 +36,8 @@ struct ButtonSpec {
     Place place;
     FontSpec font;
     const char *tooltip = nullptr;
-    // What a screen reader says for a caption that is a symbol ("+", "=");
-    // other buttons speak their caption.
+    // What a screen reader says for a caption that is a symbol ("+", "=")
+    // or an abbreviation; other controls speak their caption.
     const char *accessibleName = nullptr;
 };
 
@@ -49,17 +49,9 @@ struct LabelSpec {
     const char *tooltip = nullptr;
 };
 
-// Option buttons and check boxes.
-struct ChoiceSpec {
-    const char *name;
-    const char *caption;
-    Place place;
-    FontSpec font;
-    const char *tooltip = nullptr;
-    // What a screen reader says for an abbreviated caption ("Hrs"); other
-    // choices speak their caption.
-    const char *accessibleName = nullptr;
-};
+// Option buttons and check boxes take the same row as a button; their
+// accessible name stands in for an abbreviated caption ("Hrs").
+using ChoiceSpec = ButtonSpec;
 
 // Text boxes of one window share font and alignment, so they are given once.
 struct TextBoxStyle {

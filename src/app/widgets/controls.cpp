@@ -30,6 +30,16 @@ void SetAccessibleName(QWidget *control, const char *accessibleName) {
     }
 }
 
+// Option buttons and check boxes are built alike from their row.
+template <typename Choice> Choice *MakeChoice(QWidget *parent, const ChoiceSpec &row) {
+    auto *choice = new Choice(QString::fromLatin1(row.caption), parent);
+    Put(choice, row.name, row.place);
+    choice->setFont(MakeFont(row.font));
+    SetTooltip(choice, row.tooltip);
+    SetAccessibleName(choice, row.accessibleName);
+    return choice;
+}
+
 } // namespace
 
 TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &row, const TextBoxStyle &style) {
@@ -65,21 +75,11 @@ QLabel *MakeLabel(QWidget *parent, const LabelSpec &row) {
 }
 
 QRadioButton *MakeOption(QWidget *parent, const ChoiceSpec &row) {
-    auto *option = new QRadioButton(QString::fromLatin1(row.caption), parent);
-    Put(option, row.name, row.place);
-    option->setFont(MakeFont(row.font));
-    SetTooltip(option, row.tooltip);
-    SetAccessibleName(option, row.accessibleName);
-    return option;
+    return MakeChoice<QRadioButton>(parent, row);
 }
 
 QCheckBox *MakeCheckBox(QWidget *parent, const ChoiceSpec &row) {
-    auto *box = new QCheckBox(QString::fromLatin1(row.caption), parent);
-    Put(box, row.name, row.place);
-    box->setFont(MakeFont(row.font));
-    SetTooltip(box, row.tooltip);
-    SetAccessibleName(box, row.accessibleName);
-    return box;
+    return MakeChoice<QCheckBox>(parent, row);
 }
 
 QGroupBox *MakeFrame(QWidget *parent, const char *name, const hourvane::Place &place,

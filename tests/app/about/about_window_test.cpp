@@ -204,8 +204,7 @@ void AboutWindowTest::showsTheAddressAsALinkAboveLabel2() {
 }
 
 void AboutWindowTest::fitsEveryCaptionInItsControl() {
-    const QStringList misfits = testing::CaptionsThatDoNotFit(about_);
-    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral(", "))));
+    testing::VerifyCaptionsFit(about_);
 }
 
 void AboutWindowTest::tabsFromOKToTheIconToSystemInfoToTheAddress() {

@@ -298,8 +298,7 @@ void DateWindowTest::placesEveryControlAtItsTwips() {
 }
 
 void DateWindowTest::fitsEveryCaptionAndResultInItsControl() {
-    const QStringList misfits = testing::CaptionsThatDoNotFit(date_);
-    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral(", "))));
+    testing::VerifyCaptionsFit(date_);
 
     // The widest texts each result field can get are shown without clipping.
     const auto fits = [](const TextBox *box, const QString &text) {

@@ -138,8 +138,7 @@ void MainWindowTest::placesEveryControlAtItsTwips() {
 }
 
 void MainWindowTest::fitsEveryCaptionInItsControl() {
-    const QStringList misfits = testing::CaptionsThatDoNotFit(main_);
-    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral(", "))));
+    testing::VerifyCaptionsFit(main_);
 }
 
 void MainWindowTest::keepsFieldPropertiesOfTheLayout() {

@@ -57,6 +57,11 @@ QStringList CaptionsThatDoNotFit(const QWidget *window) {
     return misfits;
 }
 
+void VerifyCaptionsFit(const QWidget *window) {
+    const QStringList misfits = CaptionsThatDoNotFit(window);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral(", "))));
+}
+
 void AddPlaceColumns() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");

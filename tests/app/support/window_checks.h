@@ -11,6 +11,9 @@ namespace hourvane::testing {
 // that does not fit its control at the current font, as "name: text".
 QStringList CaptionsThatDoNotFit(const QWidget *window);
 
+// Fails the running test, naming every caption that does not fit.
+void VerifyCaptionsFit(const QWidget *window);
+
 // A table of control places: addPlaceColumns() in a _data() function, one
 // addPlaceRow() a control (its object name and place in twips, relative to
 // its container), and verifyPlaceRow() in the test function, which finds the

@@ -12,8 +12,9 @@ HOURVANE_BUILD_PACKAGES=(
     xvfb xauth
     # The desktop entry and the AppStream metainfo are checked by the
     # desktop's own validators; the Debian package's dependencies come from
-    # dpkg-shlibdeps.
-    desktop-file-utils appstream dpkg-dev
+    # dpkg-shlibdeps, to which CPack hands the files that `file` calls
+    # executables.
+    desktop-file-utils appstream dpkg-dev file
     # A window test switches Qt's accessibility on, as a screen reader
     # would, through the platform's own switch in Qt's private headers.
     qt6-base-private-dev

@@ -27,7 +27,7 @@ const std::array<CreatorCase, 5> kCreations = {{
     {{"12", "20", "42"}, CreatorUnit::Hours},
 }};
 
-CreatorFields FieldsOf(const CreatorCase &c) {
+TimeFieldTexts FieldsOf(const CreatorCase &c) {
     return {c.fields[0], c.fields[1], c.fields[2]};
 }
 

@@ -30,8 +30,9 @@ namespace {
 using hourvane::Analyze;
 using hourvane::DateAnalysis;
 using hourvane::DateOutcome;
-using hourvane::DateRefusal;
+using hourvane::DateReset;
 using hourvane::DateRequest;
+using hourvane::RefusedDate;
 using hourvane::kDayItems;
 using hourvane::kGridCells;
 using hourvane::kMonthNames;
@@ -42,14 +43,19 @@ using hourvane::ToInt16;
 using hourvane::fuzz::FuzzInput;
 using hourvane::fuzz::Require;
 
-constexpr DateRefusal kOutsideRange{"You May Only Enter A Year Within The Specified Range",
-                                    "Reminder", false, false, true};
-constexpr DateRefusal kNotALeapYear{"Sorry, That Is Not A Leap Year", "Correction", true, true,
-                                    true};
-constexpr DateRefusal kFebruaryTooLong{"Sorry, But February Has At Most 29 Days", "Reminder", true,
-                                       false, false};
-constexpr DateRefusal kMonthOfThirtyDays{"Sorry, But That Month Has Only 30 Days", "Reminder", true,
-                                         false, false};
+constexpr RefusedDate Refused(std::string_view message, std::string_view title,
+                              DateReset reset) {
+    return {{.message = message, .title = title, .clears = true}, reset};
+}
+
+constexpr RefusedDate kOutsideRange =
+    Refused("You May Only Enter A Year Within The Specified Range", "Reminder", {.year = true});
+constexpr RefusedDate kNotALeapYear = Refused("Sorry, That Is Not A Leap Year", "Correction",
+                                              {.day = true, .month = true, .year = true});
+constexpr RefusedDate kFebruaryTooLong =
+    Refused("Sorry, But February Has At Most 29 Days", "Reminder", {.day = true});
+constexpr RefusedDate kMonthOfThirtyDays =
+    Refused("Sorry, But That Month Has Only 30 Days", "Reminder", {.day = true});
 
 constexpr int kHighestRange = 2999;
 
@@ -59,8 +65,8 @@ std::string Describe(const DateRequest &request, const DateOutcome &outcome) {
                             std::string(request.year) + "\" from " +
                             std::to_string(request.lowestYear) +
                             (request.calendar ? " with calendar" : "") + " -> ";
-    if (const auto *refusal = std::get_if<DateRefusal>(&outcome)) {
-        return described + "\"" + std::string(refusal->message) + "\"";
+    if (const auto *refused = std::get_if<RefusedDate>(&outcome)) {
+        return described + "\"" + std::string(refused->refusal.message) + "\"";
     }
     return described + std::string(std::get<DateAnalysis>(outcome).weekday);
 }
@@ -68,7 +74,7 @@ std::string Describe(const DateRequest &request, const DateOutcome &outcome) {
 // The refusal a day draws in its month and year, by the standard library's
 // calendar: 29 February of a common year, 30 or 31 February, or the 31st of a
 // month of 30 days.
-std::optional<DateRefusal> MissingDate(const std::chrono::year_month_day &date) {
+std::optional<RefusedDate> MissingDate(const std::chrono::year_month_day &date) {
     if (date.ok()) {
         return std::nullopt;
     }
@@ -134,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::chrono::year_month_day date{
         std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(request.monthItem + 1)},
         std::chrono::day{static_cast<unsigned>(request.dayItem + 1)}};
-    if (const std::optional<DateRefusal> refusal = MissingDate(date)) {
+    if (const std::optional<RefusedDate> refusal = MissingDate(date)) {
         Require(outcome == DateOutcome{*refusal}, "a missing date draws its refusal", described);
         return 0;
     }

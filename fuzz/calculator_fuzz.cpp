@@ -27,14 +27,14 @@ namespace {
 using hourvane::Calculate;
 using hourvane::CalculatorInput;
 using hourvane::CalculatorOutcome;
-using hourvane::CalculatorResult;
+using hourvane::ShownTime;
 using hourvane::IsWhole;
 using hourvane::MissingSign;
 using hourvane::NoChange;
 using hourvane::Operation;
 using hourvane::ReadNumber;
 using hourvane::Refusal;
-using hourvane::SetTexts;
+using hourvane::TimeFieldTexts;
 using hourvane::SignOf;
 using hourvane::fuzz::FuzzInput;
 using hourvane::fuzz::ReadTime;
@@ -61,12 +61,12 @@ constexpr long double kNearLargest = 1.797e308L;
 // The least total that shows as 1000 hours, less the same room.
 constexpr long double kNearThousandHours = 3599999.9999L;
 
-TimeValues Read(const SetTexts &set) {
+TimeValues Read(const TimeFieldTexts &set) {
     return ReadTime(set.hours, set.minutes, set.seconds);
 }
 
 std::string Describe(const CalculatorInput &in, const std::string &outcome) {
-    const auto set = [](const SetTexts &s) {
+    const auto set = [](const TimeFieldTexts &s) {
         return std::string(s.hours) + ":" + std::string(s.minutes) + ":" + std::string(s.seconds);
     };
     return set(in.first) + " [" + std::string(SignOf(in.operation)) + "] " + set(in.second) +
@@ -74,11 +74,11 @@ std::string Describe(const CalculatorInput &in, const std::string &outcome) {
 }
 
 std::string DescribeOutcome(const CalculatorOutcome &outcome) {
-    if (const auto *result = std::get_if<CalculatorResult>(&outcome)) {
+    if (const auto *result = std::get_if<ShownTime>(&outcome)) {
         return result->hours + ", " + result->minutes + ", " + result->seconds;
     }
     if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
-        return "\"" + refusal->message + "\"" + (refusal->clears ? " and clear" : "");
+        return "\"" + std::string(refusal->message) + "\"" + (refusal->clears ? " and clear" : "");
     }
     return std::holds_alternative<MissingSign>(outcome) ? "red ?" : "nothing";
 }
@@ -174,7 +174,7 @@ void RequireOperationRefusal(const Refusal &refusal, const Expected &expected,
     }
 }
 
-void RequireResult(const CalculatorResult &result, const Expected &expected,
+void RequireResult(const ShownTime &result, const Expected &expected,
                    const std::string &described) {
     const TimeValues shown =
         RequireShownTime(result.hours, result.minutes, result.seconds, described);
@@ -208,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const TimeValues first = Read(in.first);
     const TimeValues second = Read(in.second);
     if (const std::string_view check = FailedCheck(in.operation, first, second); !check.empty()) {
-        Require(outcome == CalculatorOutcome{Refusal{std::string(check), true}},
+        Require(outcome == CalculatorOutcome{Refusal{.message = check, .clears = true}},
                 "a failed check of the sets refuses with its message and clears", described);
         return 0;
     }
@@ -226,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Expected expected = Expect(in.operation, first, second, ReadNumber(in.constant));
     if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
         RequireOperationRefusal(*refusal, expected, described);
-    } else if (const auto *result = std::get_if<CalculatorResult>(&outcome)) {
+    } else if (const auto *result = std::get_if<ShownTime>(&outcome)) {
         RequireResult(*result, expected, described);
     } else {
         Require(false, "an operation gives a result or a refusal", described);

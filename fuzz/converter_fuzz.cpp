@@ -22,7 +22,7 @@
 
 namespace {
 
-using hourvane::ConvertedTime;
+using hourvane::ShownTime;
 using hourvane::ConverterOutcome;
 using hourvane::ConverterUnit;
 using hourvane::ConvertFraction;
@@ -34,9 +34,9 @@ using hourvane::fuzz::RequireShownTime;
 using hourvane::fuzz::ShowsTotal;
 using hourvane::fuzz::TimeValues;
 
-const Refusal kNegative{"No Negative Values", true};
-const Refusal kNoUnit{"Select Hours Or Minutes", false};
-const Refusal kInExcess{"In Excess Of 999 Hours", true};
+const Refusal kNegative{.message = "No Negative Values", .clears = true};
+const Refusal kNoUnit{.message = "Select Hours Or Minutes"};
+const Refusal kInExcess{.message = "In Excess Of 999 Hours", .clears = true};
 
 // The least total that shows as 1000 hours, less room for the roundings of
 // the double steps.
@@ -52,10 +52,10 @@ std::string Describe(std::string_view text, std::optional<ConverterUnit> unit,
                              : *unit == ConverterUnit::Hours ? " hours"
                                                              : " minutes") +
                             " -> ";
-    if (const auto *time = std::get_if<ConvertedTime>(&outcome)) {
+    if (const auto *time = std::get_if<ShownTime>(&outcome)) {
         return described + time->hours + ", " + time->minutes + ", " + time->seconds;
     }
-    return described + "\"" + std::get<Refusal>(outcome).message + "\"";
+    return described + "\"" + std::string(std::get<Refusal>(outcome).message) + "\"";
 }
 
 } // namespace
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const long double total =
         static_cast<long double>(value) * (*unit == ConverterUnit::Hours ? 3600 : 60);
-    if (const auto *time = std::get_if<ConvertedTime>(&outcome)) {
+    if (const auto *time = std::get_if<ShownTime>(&outcome)) {
         const TimeValues shown =
             RequireShownTime(time->hours, time->minutes, time->seconds, described);
         Require(shown.hours >= 0 && shown.hours <= 999, "the hours lie from 0 to 999", described);

@@ -25,7 +25,7 @@ namespace {
 
 using hourvane::CreatedFraction;
 using hourvane::CreateFraction;
-using hourvane::CreatorFields;
+using hourvane::TimeFieldTexts;
 using hourvane::CreatorOutcome;
 using hourvane::CreatorUnit;
 using hourvane::IsWhole;
@@ -35,10 +35,10 @@ using hourvane::fuzz::FuzzInput;
 using hourvane::fuzz::Require;
 using hourvane::fuzz::RequireShownNumber;
 
-const Refusal kNoUnit{"Select Hours Or Minutes Or Seconds", false};
-const Refusal kNegative{"No Negative Values", true};
-const Refusal kFraction{"No Fractions Here", true};
-const Refusal kTooLarge{"Value Too Large", true};
+const Refusal kNoUnit{.message = "Select Hours Or Minutes Or Seconds"};
+const Refusal kNegative{.message = "No Negative Values", .clears = true};
+const Refusal kFraction{.message = "No Fractions Here", .clears = true};
+const Refusal kTooLarge{.message = "Value Too Large", .clears = true};
 
 // Around the largest double: a total clearly below it converts, one clearly
 // above is refused; the double sum decides between them.
@@ -60,7 +60,7 @@ long double SecondsPer(CreatorUnit unit) {
     return 1;
 }
 
-std::string Describe(const CreatorFields &fields, std::optional<CreatorUnit> unit,
+std::string Describe(const TimeFieldTexts &fields, std::optional<CreatorUnit> unit,
                      const CreatorOutcome &outcome) {
     const char *unitName = !unit                           ? " (no unit)"
                            : *unit == CreatorUnit::Hours   ? " in hours"
@@ -71,7 +71,7 @@ std::string Describe(const CreatorFields &fields, std::optional<CreatorUnit> uni
     if (const auto *created = std::get_if<CreatedFraction>(&outcome)) {
         return described + created->value;
     }
-    return described + "\"" + std::get<Refusal>(outcome).message + "\"";
+    return described + "\"" + std::string(std::get<Refusal>(outcome).message) + "\"";
 }
 
 } // namespace
@@ -79,7 +79,7 @@ std::string Describe(const CreatorFields &fields, std::optional<CreatorUnit> uni
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FuzzInput input(data, size);
     const std::optional<CreatorUnit> unit = kUnits[input.takeChoice(4)];
-    const CreatorFields fields{input.takeField(), input.takeField(), input.takeField()};
+    const TimeFieldTexts fields{input.takeField(), input.takeField(), input.takeField()};
 
     const CreatorOutcome outcome = CreateFraction(fields, unit);
     const std::string described = Describe(fields, unit, outcome);

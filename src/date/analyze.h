@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/refusal.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -9,6 +11,9 @@
 namespace hourvane {
 
 // The items of the Day list, "1" to "31", in the order the list shows them.
+// Each is the plain digits of a small whole number, so every way of reading
+// it (strictly, as a leading number, rounded to a 16-bit integer) gives
+// exactly its position plus one; Analyze works with that number.
 inline constexpr std::array<std::string_view, 31> kDayItems{
     "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15", "16",
     "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"};
@@ -31,18 +36,22 @@ struct DateRequest {
     bool calendar = true;                 // DisplayCalendar checked
 };
 
-// A refused date. The message is shown with the exclamation icon, and only
-// after the box has closed does the window clean up: the grid, its headings
-// and the weekday are empty and both lights off in every case, and Day, Month
-// and Year as the flags say.
-struct DateRefusal {
-    std::string_view message;
-    std::string_view title;
-    bool dayToFirst = false;   // Day back to "1"
-    bool monthToFirst = false; // Month back to "January"
-    bool emptiesYear = false;
+// What a refused date puts back besides what every refusal empties (the
+// grid, its headings, the weekday and both lights), once the box has closed.
+struct DateReset {
+    bool day = false;   // Day back to "1"
+    bool month = false; // Month back to "January"
+    bool year = false;  // Year emptied
 
-    friend bool operator==(const DateRefusal &, const DateRefusal &) = default;
+    friend bool operator==(const DateReset &, const DateReset &) = default;
+};
+
+// A refused date: its message, always one that clears, and what it resets.
+struct RefusedDate {
+    Refusal refusal;
+    DateReset reset;
+
+    friend bool operator==(const RefusedDate &, const RefusedDate &) = default;
 };
 
 enum class Light { Theoretical, Factual };
@@ -60,7 +69,7 @@ struct DateAnalysis {
     friend bool operator==(const DateAnalysis &, const DateAnalysis &) = default;
 };
 
-using DateOutcome = std::variant<DateRefusal, DateAnalysis>;
+using DateOutcome = std::variant<RefusedDate, DateAnalysis>;
 
 // The one action of the Date window. The year is checked against the range
 // first, then the day against the month, and only a date that exists is
@@ -68,7 +77,9 @@ using DateOutcome = std::variant<DateRefusal, DateAnalysis>;
 // (std::out_of_range).
 DateOutcome Analyze(const DateRequest &request);
 
-// The text of Minimum for a value of Range: the value's digits.
+// The text of Minimum for a value of Range: the value's digits. (Written,
+// read back and written again, a whole number gives the same digits, so it
+// is written once.)
 std::string MinimumText(int rangeValue);
 
 } // namespace hourvane

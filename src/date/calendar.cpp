@@ -15,10 +15,6 @@ constexpr std::array<int, 12> kFirstWeekdayOf1999{5, 1, 1, 4, 6, 2, 4, 0, 3, 5, 
 constexpr int kJanuary = 0;
 constexpr int kFebruary = 1;
 
-bool IsLeap(int year) {
-    return LeapYearCheck(static_cast<std::int16_t>(year)) == 1;
-}
-
 // n / d rounded down, for d > 0: C++ division truncates towards zero.
 constexpr int FloorDivide(int n, int d) {
     const int quotient = n / d;
@@ -53,38 +49,40 @@ int LeapDaysBetween(int year, int monthPosition) {
                                ? LeapYearsThrough(year - 1) - LeapYearsThrough(kReferenceYear - 1)
                                : LeapYearsThrough(kReferenceYear) - LeapYearsThrough(year);
     const bool ownLeapDayCounts = forward ? !beforeMarch : beforeMarch;
-    return otherYears + (ownLeapDayCounts && IsLeap(year) ? 1 : 0);
+    return otherYears + (ownLeapDayCounts && IsLeapYear(static_cast<std::int16_t>(year)) ? 1 : 0);
 }
 
 } // namespace
 
-std::int16_t LeapYearCheck(std::int16_t testYear) {
-    const double year = testYear;
-    const bool leap = IsWhole(year / 100.0) ? IsWhole(year / 400.0) : IsWhole(year / 4.0);
-    return leap ? 1 : 0;
+bool IsLeapYear(std::int16_t year) {
+    const double y = year;
+    return IsWhole(y / 100.0) ? IsWhole(y / 400.0) : IsWhole(y / 4.0);
 }
 
-std::int16_t Limits(std::string_view tempMonth, std::int16_t testYear) {
-    std::int16_t days = 31;
-    if (tempMonth == "April" || tempMonth == "June" || tempMonth == "September" ||
-        tempMonth == "November") {
-        days = 30;
+std::int16_t DaysInMonth(std::string_view monthName, std::int16_t year) {
+    if (monthName == "February") {
+        return IsLeapYear(year) ? 29 : 28;
     }
-    if (tempMonth == "February") {
-        days = LeapYearCheck(testYear) == 1 ? 29 : 28;
+    if (monthName == "April" || monthName == "June" || monthName == "September" ||
+        monthName == "November") {
+        return 30;
     }
-    return days;
+    return 31;
 }
 
 std::int16_t WeekdayOf(std::int16_t year, int monthPosition, std::int16_t day) {
-    // Counted in int, which holds every step for any 16-bit year and day.
-    const int b = kFirstWeekdayOf1999.at(static_cast<std::size_t>(monthPosition));
-    const int c = std::abs(day - 1);
-    const int a = std::abs(year - kReferenceYear);
-    const int k = LeapDaysBetween(year, monthPosition);
-    const int e = (b + c) % 7; // the weekday of the same day in 1999
-    const int f = (a + k) % 7; // one day a year, one more for each leap day
-    const int weekday = year >= kReferenceYear ? (e + f) % 7 : (e - f + 7) % 7;
+    // Counted in int, which holds every step for any 16-bit year and day; the
+    // ranges are those of the dates from year 1 to 3000.
+    const auto month = static_cast<std::size_t>(monthPosition);
+    const int firstOfMonth1999 = kFirstWeekdayOf1999.at(month);      // [0, 6]
+    const int daysAfterFirst = std::abs(day - 1);                    // [0, 30]
+    const int sameDay1999 = (firstOfMonth1999 + daysAfterFirst) % 7; // [0, 6]
+    const int yearsApart = std::abs(year - kReferenceYear);          // [0, 1998]
+    const int leapDays = LeapDaysBetween(year, monthPosition);       // [0, 484]
+    // One weekday on for each year apart, and one more for each leap day.
+    const int shift = (yearsApart + leapDays) % 7; // [0, 6]
+    const int weekday = year >= kReferenceYear ? (sameDay1999 + shift) % 7
+                                               : (sameDay1999 - shift + 7) % 7; // [0, 6]
     return static_cast<std::int16_t>(weekday);
 }
 

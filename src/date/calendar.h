@@ -19,15 +19,15 @@ inline constexpr std::array<std::string_view, 12> kMonthNames{
 inline constexpr std::array<std::string_view, 7> kWeekdayNames{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-// The leap flag of a year: 1 for a leap year, 0 for a common year. A year
-// divisible by 100 is a leap year only when it is divisible by 400; any other
-// year when it is divisible by 4.
-std::int16_t LeapYearCheck(std::int16_t testYear);
+// Whether the year is a leap year: a year divisible by 100 only when it is
+// divisible by 400, any other year when it is divisible by 4. The tests of
+// divisibility are whole-number tests of the real quotients.
+bool IsLeapYear(std::int16_t year);
 
 // The number of days of the month of that name in that year: 30 for "April",
 // "June", "September" and "November", 28 or 29 for "February", and 31 for any
 // other text. The names are compared exactly, case included.
-std::int16_t Limits(std::string_view tempMonth, std::int16_t testYear);
+std::int16_t DaysInMonth(std::string_view monthName, std::int16_t year);
 
 // The weekday number, 0 for Sunday to 6 for Saturday, of a date given by its
 // year, month position (0 to 11) and day of the month. It counts from the

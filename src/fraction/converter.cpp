@@ -3,6 +3,7 @@
 #include "numeric/read_number.h"
 #include "numeric/rounding.h"
 #include "numeric/show_number.h"
+#include "shared/messages.h"
 #include "time/hour_limit.h"
 #include "time/split_seconds.h"
 
@@ -11,12 +12,12 @@
 namespace hourvane {
 namespace {
 
+// The converted seconds show six decimal places.
 constexpr int kSecondsPlaces = 6;
 
-
-const Refusal kNegative{"No Negative Values", true};
-const Refusal kNoUnit{"Select Hours Or Minutes", false};
-const Refusal kTooManyHours{"In Excess Of 999 Hours", true};
+constexpr Refusal kNegative{.message = kNoNegativeValues, .clears = true};
+constexpr Refusal kNoUnit{.message = kSelectHoursOrMinutes};
+constexpr Refusal kTooManyHours{.message = kInExcessOf999Hours, .clears = true};
 
 // Below an hour a number of minutes is split directly: the whole minutes of
 // the total and the seconds left over.
@@ -32,7 +33,7 @@ std::optional<TimeParts> Split(double value, ConverterUnit unit) {
     const double total = unit == ConverterUnit::Hours ? 3600.0 * value : 60.0 * value;
     // Every total too large to split, and every total that overflowed to
     // infinity, lies far beyond 999 hours.
-    if (!(total < kLargestSplitTotal)) {
+    if (!IsSplittable(total)) {
         return std::nullopt;
     }
     if (unit == ConverterUnit::Minutes && value < 60.0) {
@@ -59,8 +60,7 @@ ConverterOutcome ConvertFraction(std::string_view text, std::optional<ConverterU
     if (ExceedsHourLimit(shown)) {
         return kTooManyHours;
     }
-    return ConvertedTime{ShowNumber(shown.hours), ShowNumber(shown.minutes),
-                         ShowNumber(shown.seconds)};
+    return ShownTime{ShowNumber(shown.hours), ShowNumber(shown.minutes), ShowNumber(shown.seconds)};
 }
 
 } // namespace hourvane

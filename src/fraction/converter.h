@@ -1,9 +1,9 @@
 #pragma once
 
-#include "time/refusal.h"
+#include "shared/refusal.h"
+#include "shared/time_texts.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <variant>
 
@@ -12,16 +12,7 @@ namespace hourvane {
 // What the Fraction Converter's input counts.
 enum class ConverterUnit { Hours, Minutes };
 
-// The texts of the three result fields.
-struct ConvertedTime {
-    std::string hours;
-    std::string minutes;
-    std::string seconds;
-
-    friend bool operator==(const ConvertedTime &, const ConvertedTime &) = default;
-};
-
-using ConverterOutcome = std::variant<ConvertedTime, Refusal>;
+using ConverterOutcome = std::variant<ShownTime, Refusal>;
 
 // Turns the text of a decimal number of hours or minutes into whole hours,
 // whole minutes and seconds rounded to 6 places. The tests come in a fixed

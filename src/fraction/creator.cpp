@@ -3,6 +3,7 @@
 #include "numeric/read_number.h"
 #include "numeric/rounding.h"
 #include "numeric/show_number.h"
+#include "shared/messages.h"
 
 #include <cmath>
 
@@ -11,10 +12,10 @@ namespace {
 
 constexpr int kResultPlaces = 9;
 
-const Refusal kNoUnit{"Select Hours Or Minutes Or Seconds", false};
-const Refusal kNegative{"No Negative Values", true};
-const Refusal kFraction{"No Fractions Here", true};
-const Refusal kTooLarge{"Value Too Large", true};
+constexpr Refusal kNoUnit{.message = kSelectHoursMinutesOrSeconds};
+constexpr Refusal kNegative{.message = kNoNegativeValues, .clears = true};
+constexpr Refusal kFraction{.message = kNoFractionsHere, .clears = true};
+constexpr Refusal kTooLarge{.message = kValueTooLarge, .clears = true};
 
 double InUnit(double totalSeconds, CreatorUnit unit) {
     switch (unit) {
@@ -30,7 +31,7 @@ double InUnit(double totalSeconds, CreatorUnit unit) {
 
 } // namespace
 
-CreatorOutcome CreateFraction(const CreatorFields &fields, std::optional<CreatorUnit> unit) {
+CreatorOutcome CreateFraction(const TimeFieldTexts &fields, std::optional<CreatorUnit> unit) {
     const double hours = ReadNumber(fields.hours);
     const double minutes = ReadNumber(fields.minutes);
     const double seconds = ReadNumber(fields.seconds);

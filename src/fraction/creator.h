@@ -1,23 +1,16 @@
 #pragma once
 
-#include "time/refusal.h"
+#include "shared/refusal.h"
+#include "shared/time_texts.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 
 namespace hourvane {
 
 // What the Fraction Creator's result counts.
 enum class CreatorUnit { Hours, Minutes, Seconds };
-
-// The texts of the three input fields.
-struct CreatorFields {
-    std::string_view hours;
-    std::string_view minutes;
-    std::string_view seconds;
-};
 
 // The text of the result field.
 struct CreatedFraction {
@@ -32,6 +25,6 @@ using CreatorOutcome = std::variant<CreatedFraction, Refusal>;
 // chosen unit, rounded to 9 places. The missing unit is reported first, then
 // negative values, then fractions of hours or minutes; a total too large for
 // a double is refused. Finite totals of any size are converted.
-CreatorOutcome CreateFraction(const CreatorFields &fields, std::optional<CreatorUnit> unit);
+CreatorOutcome CreateFraction(const TimeFieldTexts &fields, std::optional<CreatorUnit> unit);
 
 } // namespace hourvane

@@ -3,6 +3,7 @@
 #include "numeric/read_number.h"
 #include "numeric/rounding.h"
 #include "numeric/show_number.h"
+#include "shared/messages.h"
 #include "time/hour_limit.h"
 #include "time/split_seconds.h"
 
@@ -14,15 +15,8 @@
 namespace hourvane {
 namespace {
 
-constexpr const char *kNoFractions = "No Fractions There. Use Converter.";
-constexpr const char *kNoNegatives = "No Negative Values";
-constexpr const char *kInExcess = "In Excess Of 999 Hours";
-constexpr const char *kNegativeResult = "That Would Yield A Negative Value";
-constexpr const char *kDivideByZero = "You Cannot Divide By Zero";
-constexpr const char *kTooLarge = "Value Too Large";
-
 // The result shows its seconds to seven decimal places.
-constexpr int kSecondPlaces = 7;
+constexpr int kSecondsPlaces = 7;
 
 struct SetValues {
     double hours = 0;
@@ -30,7 +24,7 @@ struct SetValues {
     double seconds = 0;
 };
 
-SetValues Read(const SetTexts &texts) {
+SetValues Read(const TimeFieldTexts &texts) {
     return {ReadNumber(texts.hours), ReadNumber(texts.minutes), ReadNumber(texts.seconds)};
 }
 
@@ -39,8 +33,9 @@ double TotalSeconds(const SetValues &set) {
     return (set.hours * 3600.0 + set.minutes * 60.0) + set.seconds;
 }
 
-Refusal Refuse(const char *message) {
-    return {message, true};
+// Most refusals empty the calculator once their box has closed.
+Refusal Refuse(std::string_view message) {
+    return {.message = message, .clears = true};
 }
 
 bool TakesSecondMinutes(Operation operation) {
@@ -52,11 +47,11 @@ std::optional<Refusal> CheckSets(Operation operation, const SetValues &first,
                                  const SetValues &second) {
     if (!IsWhole(first.hours) || !IsWhole(second.hours) || !IsWhole(first.minutes) ||
         (TakesSecondMinutes(operation) && !IsWhole(second.minutes))) {
-        return Refuse(kNoFractions);
+        return Refuse(kNoFractionsThere);
     }
     if (first.hours < 0 || second.hours < 0 || first.minutes < 0 || second.minutes < 0 ||
         first.seconds < 0 || second.seconds < 0) {
-        return Refuse(kNoNegatives);
+        return Refuse(kNoNegativeValues);
     }
     return std::nullopt;
 }
@@ -68,18 +63,17 @@ enum class HourCeiling { None, At999 };
 // draws its message; otherwise such a total, or one that is not a number, is
 // refused as too large. The ceiling judges the hours as they are shown.
 CalculatorOutcome ShowTotal(double total, HourCeiling ceiling) {
-    if (ceiling == HourCeiling::At999 && total >= kLargestSplitTotal) {
-        return Refuse(kInExcess);
+    if (ceiling == HourCeiling::At999 && total >= kSplitBound) {
+        return Refuse(kInExcessOf999Hours);
     }
-    if (!(std::fabs(total) < kLargestSplitTotal)) {
-        return Refuse(kTooLarge);
+    if (!IsSplittable(total)) {
+        return Refuse(kValueTooLarge);
     }
-    const TimeParts shown = RoundForDisplay(SplitSeconds(total), kSecondPlaces);
+    const TimeParts shown = RoundForDisplay(SplitSeconds(total), kSecondsPlaces);
     if (ceiling == HourCeiling::At999 && ExceedsHourLimit(shown)) {
-        return Refuse(kInExcess);
+        return Refuse(kInExcessOf999Hours);
     }
-    return CalculatorResult{ShowNumber(shown.hours), ShowNumber(shown.minutes),
-                            ShowNumber(shown.seconds)};
+    return ShownTime{ShowNumber(shown.hours), ShowNumber(shown.minutes), ShowNumber(shown.seconds)};
 }
 
 bool FitsInt32(std::int64_t n) {
@@ -93,12 +87,12 @@ CalculatorOutcome Add(const SetValues &first, const SetValues &second) {
     const std::optional<std::int32_t> hours = ToInt32(first.hours + second.hours);
     const std::optional<std::int32_t> minutes = ToInt32(first.minutes + second.minutes);
     if (!hours || !minutes) {
-        return Refuse(kInExcess);
+        return Refuse(kInExcessOf999Hours);
     }
     // Both products fit 64 bits with room to spare.
     const std::int64_t whole = std::int64_t{*hours} * 3600 + std::int64_t{*minutes} * 60;
     if (!FitsInt32(whole)) {
-        return Refuse(kInExcess);
+        return Refuse(kInExcessOf999Hours);
     }
     const double seconds = first.seconds + second.seconds;
     return ShowTotal(static_cast<double>(whole) + seconds, HourCeiling::At999);
@@ -110,7 +104,7 @@ CalculatorOutcome Subtract(const SetValues &first, const SetValues &second) {
     const double from = TotalSeconds(first);
     const double taken = TotalSeconds(second);
     if (from < taken) {
-        return Refusal{kNegativeResult, false};
+        return Refusal{.message = kNegativeResult};
     }
     return ShowTotal(from - taken, HourCeiling::None);
 }
@@ -127,7 +121,7 @@ CalculatorOutcome Divide(const SetValues &first, double constant) {
         return Refuse(kDivideByZero);
     }
     if (!std::isfinite(constant)) {
-        return Refuse(kTooLarge);
+        return Refuse(kValueTooLarge);
     }
     return ShowTotal(TotalSeconds(first) / constant, HourCeiling::None);
 }

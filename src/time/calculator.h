@@ -1,8 +1,8 @@
 #pragma once
 
-#include "time/refusal.h"
+#include "shared/refusal.h"
+#include "shared/time_texts.h"
 
-#include <string>
 #include <string_view>
 #include <variant>
 
@@ -22,29 +22,13 @@ enum class Operation {
 // "?". Multiplication shows a lower-case "x".
 std::string_view SignOf(Operation operation);
 
-// The texts of one set of fields.
-struct SetTexts {
-    std::string_view hours;
-    std::string_view minutes;
-    std::string_view seconds;
-};
-
 // Everything "=" reads: the operation, both sets (the second one also while it
 // is hidden) and the constant.
 struct CalculatorInput {
     Operation operation = Operation::None;
-    SetTexts first;
-    SetTexts second;
+    TimeFieldTexts first;
+    TimeFieldTexts second;
     std::string_view constant;
-};
-
-// The texts of the result fields: hours, minutes and seconds.
-struct CalculatorResult {
-    std::string hours;
-    std::string minutes;
-    std::string seconds;
-
-    friend bool operator==(const CalculatorResult &, const CalculatorResult &) = default;
 };
 
 // "=" found no sign: the sign becomes a red "?" and the system beeps.
@@ -57,7 +41,7 @@ struct NoChange {
     friend bool operator==(const NoChange &, const NoChange &) = default;
 };
 
-using CalculatorOutcome = std::variant<CalculatorResult, Refusal, MissingSign, NoChange>;
+using CalculatorOutcome = std::variant<ShownTime, Refusal, MissingSign, NoChange>;
 
 // What "=" does with the texts it reads. The sets are checked first, whatever
 // the operation: hours (of both sets) and the first set's minutes must be

@@ -26,8 +26,13 @@ struct TimeParts {
 TimeParts SplitSeconds(double total);
 
 // 2^53 seconds: from here on the split is no longer exact, and further up its
-// seconds leave 0 to 60. Tools refuse totals of this size before splitting.
-inline constexpr double kLargestSplitTotal = 9007199254740992.0;
+// seconds leave 0 to 60. The largest total split is the double just below,
+// 2^53 - 1; tools refuse totals from this one on before splitting.
+inline constexpr double kSplitBound = 9007199254740992.0;
+
+// Whether SplitSeconds splits the total exactly: a finite number below 2^53
+// in magnitude. Not a number fails too.
+constexpr bool IsSplittable(double total) { return -kSplitBound < total && total < kSplitBound; }
 
 // The seconds rounded to the display's number of decimal places. Seconds a
 // hair below 60 that round to 60 carry into the minutes, and minutes that so

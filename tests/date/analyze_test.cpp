@@ -45,16 +45,24 @@ std::string GridLine(const DateAnalysis &analysis) {
     return line;
 }
 
-const DateRefusal kRange{"You May Only Enter A Year Within The Specified Range", "Reminder", false,
-                         false, true};
-const DateRefusal kLeap{"Sorry, That Is Not A Leap Year", "Correction", true, true, true};
-const DateRefusal kFebruary{"Sorry, But February Has At Most 29 Days", "Reminder", true, false,
-                            false};
-const DateRefusal kThirty{"Sorry, But That Month Has Only 30 Days", "Reminder", true, false, false};
+// Every refused date empties the weekday, the grid and the lights; what it
+// resets besides is the row's own.
+RefusedDate Refused(std::string_view message, std::string_view title, DateReset reset) {
+    return {{.message = message, .title = title, .clears = true}, reset};
+}
+
+const RefusedDate kRange =
+    Refused("You May Only Enter A Year Within The Specified Range", "Reminder", {.year = true});
+const RefusedDate kLeap = Refused("Sorry, That Is Not A Leap Year", "Correction",
+                                  {.day = true, .month = true, .year = true});
+const RefusedDate kFebruary =
+    Refused("Sorry, But February Has At Most 29 Days", "Reminder", {.day = true});
+const RefusedDate kThirty =
+    Refused("Sorry, But That Month Has Only 30 Days", "Reminder", {.day = true});
 
 struct RefusalRow {
     Input input;
-    DateRefusal refusal;
+    RefusedDate refused;
 };
 
 void PrintTo(const RefusalRow &row, std::ostream *out) {
@@ -65,10 +73,10 @@ class AnalyzeRefuses : public testing::TestWithParam<RefusalRow> {};
 
 TEST_P(AnalyzeRefuses, WithTheMessageAndCleanUpOfTheCheck) {
     const DateOutcome outcome = Analyze(RequestOf(GetParam().input));
-    const auto *refusal = std::get_if<DateRefusal>(&outcome);
-    ASSERT_NE(refusal, nullptr) << testing::PrintToString(GetParam().input) << " was analysed";
-    EXPECT_EQ(*refusal, GetParam().refusal)
-        << testing::PrintToString(GetParam().input) << " drew \"" << refusal->message << "\"";
+    const auto *refused = std::get_if<RefusedDate>(&outcome);
+    ASSERT_NE(refused, nullptr) << testing::PrintToString(GetParam().input) << " was analysed";
+    EXPECT_EQ(*refused, GetParam().refused) << testing::PrintToString(GetParam().input)
+                                            << " drew \"" << refused->refusal.message << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +130,7 @@ TEST_P(AnalyzeAccepts, WithWeekdayLightAndCalendar) {
     const std::string input = testing::PrintToString(row.input);
     const DateOutcome outcome = Analyze(RequestOf(row.input));
     const auto *analysis = std::get_if<DateAnalysis>(&outcome);
-    ASSERT_NE(analysis, nullptr) << input << " drew \"" << std::get<DateRefusal>(outcome).message
+    ASSERT_NE(analysis, nullptr) << input << " drew \"" << std::get<RefusedDate>(outcome).refusal.message
                                  << "\"";
     EXPECT_EQ(analysis->weekday, row.weekday) << input;
     EXPECT_EQ(analysis->light, row.light) << input;

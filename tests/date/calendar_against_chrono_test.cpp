@@ -28,19 +28,18 @@ unsigned DaysIn(int y, int monthPosition) {
     return static_cast<unsigned>(last.day());
 }
 
-TEST(LeapYearCheckAgainstChrono, AgreesForEveryYear) {
+TEST(IsLeapYearAgainstChrono, AgreesForEveryYear) {
     for (int y = kFirstYear; y <= kLastYear; ++y) {
-        const std::int16_t expected = year{y}.is_leap() ? 1 : 0;
-        ASSERT_EQ(LeapYearCheck(static_cast<std::int16_t>(y)), expected) << "year " << y;
+        ASSERT_EQ(IsLeapYear(static_cast<std::int16_t>(y)), year{y}.is_leap()) << "year " << y;
     }
 }
 
-TEST(LimitsAgainstChrono, AgreesForEveryMonthOfEveryYear) {
+TEST(DaysInMonthAgainstChrono, AgreesForEveryMonthOfEveryYear) {
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         for (int m = 0; m < 12; ++m) {
             const auto expected = static_cast<std::int16_t>(DaysIn(y, m));
             ASSERT_EQ(
-                Limits(kMonthNames.at(static_cast<std::size_t>(m)), static_cast<std::int16_t>(y)),
+                DaysInMonth(kMonthNames.at(static_cast<std::size_t>(m)), static_cast<std::int16_t>(y)),
                 expected)
                 << kMonthNames.at(static_cast<std::size_t>(m)) << " " << y;
         }

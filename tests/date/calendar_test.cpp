@@ -10,54 +10,54 @@ namespace {
 
 struct LeapRow {
     std::int16_t year;
-    std::int16_t flag;
+    bool leap;
 };
 
 void PrintTo(const LeapRow &row, std::ostream *out) {
     *out << row.year;
 }
 
-class LeapYearCheckTest : public testing::TestWithParam<LeapRow> {};
+class IsLeapYearTest : public testing::TestWithParam<LeapRow> {};
 
-TEST_P(LeapYearCheckTest, FollowsTheGregorianRule) {
-    EXPECT_EQ(LeapYearCheck(GetParam().year), GetParam().flag) << "year " << GetParam().year;
+TEST_P(IsLeapYearTest, FollowsTheGregorianRule) {
+    EXPECT_EQ(IsLeapYear(GetParam().year), GetParam().leap) << "year " << GetParam().year;
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, LeapYearCheckTest,
-                         testing::Values(LeapRow{4, 1}, LeapRow{1600, 1}, LeapRow{1996, 1},
-                                         LeapRow{2000, 1}, LeapRow{2004, 1}, LeapRow{2400, 1},
-                                         LeapRow{1, 0}, LeapRow{1582, 0}, LeapRow{1700, 0},
-                                         LeapRow{1900, 0}, LeapRow{1999, 0}, LeapRow{2100, 0},
-                                         LeapRow{3000, 0}));
+INSTANTIATE_TEST_SUITE_P(Years, IsLeapYearTest,
+                         testing::Values(LeapRow{4, true}, LeapRow{1600, true}, LeapRow{1996, true},
+                                         LeapRow{2000, true}, LeapRow{2004, true}, LeapRow{2400, true},
+                                         LeapRow{1, false}, LeapRow{1582, false}, LeapRow{1700, false},
+                                         LeapRow{1900, false}, LeapRow{1999, false}, LeapRow{2100, false},
+                                         LeapRow{3000, false}));
 
-struct LimitsRow {
+struct DaysInMonthRow {
     std::string_view month;
     std::int16_t year;
     std::int16_t days;
 };
 
-void PrintTo(const LimitsRow &row, std::ostream *out) {
+void PrintTo(const DaysInMonthRow &row, std::ostream *out) {
     *out << '"' << row.month << "\" " << row.year;
 }
 
-class LimitsTest : public testing::TestWithParam<LimitsRow> {};
+class DaysInMonthTest : public testing::TestWithParam<DaysInMonthRow> {};
 
-TEST_P(LimitsTest, GivesTheLengthOfTheMonth) {
-    const LimitsRow &row = GetParam();
-    EXPECT_EQ(Limits(row.month, row.year), row.days) << "\"" << row.month << "\" of " << row.year;
+TEST_P(DaysInMonthTest, GivesTheLengthOfTheMonth) {
+    const DaysInMonthRow &row = GetParam();
+    EXPECT_EQ(DaysInMonth(row.month, row.year), row.days) << "\"" << row.month << "\" of " << row.year;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Months, LimitsTest,
-    testing::Values(LimitsRow{"February", 2000, 29}, LimitsRow{"February", 1900, 28},
-                    LimitsRow{"February", 2100, 28}, LimitsRow{"February", 1999, 28},
-                    LimitsRow{"February", 4, 29}, LimitsRow{"April", 2000, 30},
-                    LimitsRow{"June", 1, 30}, LimitsRow{"September", 1583, 30},
-                    LimitsRow{"November", 3000, 30}, LimitsRow{"January", 1999, 31},
-                    LimitsRow{"December", 2000, 31},
+    Months, DaysInMonthTest,
+    testing::Values(DaysInMonthRow{"February", 2000, 29}, DaysInMonthRow{"February", 1900, 28},
+                    DaysInMonthRow{"February", 2100, 28}, DaysInMonthRow{"February", 1999, 28},
+                    DaysInMonthRow{"February", 4, 29}, DaysInMonthRow{"April", 2000, 30},
+                    DaysInMonthRow{"June", 1, 30}, DaysInMonthRow{"September", 1583, 30},
+                    DaysInMonthRow{"November", 3000, 30}, DaysInMonthRow{"January", 1999, 31},
+                    DaysInMonthRow{"December", 2000, 31},
                     // Names are compared exactly: anything else counts as 31 days.
-                    LimitsRow{"february", 2000, 31}, LimitsRow{"april", 2000, 31},
-                    LimitsRow{"", 2000, 31}, LimitsRow{"February ", 2000, 31}));
+                    DaysInMonthRow{"february", 2000, 31}, DaysInMonthRow{"april", 2000, 31},
+                    DaysInMonthRow{"", 2000, 31}, DaysInMonthRow{"February ", 2000, 31}));
 
 struct WeekdayRow {
     std::int16_t year;

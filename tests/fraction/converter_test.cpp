@@ -1,6 +1,6 @@
 #include "fraction/converter.h"
+#include "shared/printers.h"
 #include "numeric/read_number.h"
-#include "print_refusal.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -8,10 +8,6 @@
 #include <string>
 
 namespace hourvane {
-
-void PrintTo(const ConvertedTime &time, std::ostream *out) {
-    *out << time.hours << ", " << time.minutes << ", " << time.seconds;
-}
 
 void PrintTo(const ConverterOutcome &outcome, std::ostream *out) {
     std::visit([out](const auto &value) { PrintTo(value, out); }, outcome);
@@ -23,9 +19,9 @@ constexpr std::optional<ConverterUnit> kHours = ConverterUnit::Hours;
 constexpr std::optional<ConverterUnit> kMinutes = ConverterUnit::Minutes;
 constexpr std::optional<ConverterUnit> kNoUnit = std::nullopt;
 
-const Refusal kNegative{"No Negative Values", true};
-const Refusal kNoUnitChosen{"Select Hours Or Minutes", false};
-const Refusal kTooManyHours{"In Excess Of 999 Hours", true};
+const Refusal kNegative{.message = "No Negative Values", .clears = true};
+const Refusal kNoUnitChosen{.message = "Select Hours Or Minutes"};
+const Refusal kTooManyHours{.message = "In Excess Of 999 Hours", .clears = true};
 
 struct Conversion {
     const char *text;
@@ -47,7 +43,7 @@ TEST_P(ConvertFractionTest, GivesTheOutcome) {
     EXPECT_EQ(ConvertFraction(row.text, row.unit), row.outcome);
 }
 
-ConvertedTime Shown(const char *hours, const char *minutes, const char *seconds) {
+ShownTime Shown(const char *hours, const char *minutes, const char *seconds) {
     return {hours, minutes, seconds};
 }
 
@@ -130,7 +126,7 @@ struct ReadBack {
 };
 
 ReadBack Read(const ConverterOutcome &outcome) {
-    const ConvertedTime &shown = std::get<ConvertedTime>(outcome);
+    const ShownTime &shown = std::get<ShownTime>(outcome);
     return {ReadNumber(shown.hours), ReadNumber(shown.minutes), ReadNumber(shown.seconds)};
 }
 
@@ -151,7 +147,7 @@ void ExpectExactSplits(std::int64_t steps, int places, ConverterUnit unit,
     for (std::int64_t k = 0; k < steps; ++k) {
         const std::string text = Decimal(k, places);
         const ConverterOutcome outcome = ConvertFraction(text, unit);
-        ASSERT_TRUE(std::holds_alternative<ConvertedTime>(outcome)) << text;
+        ASSERT_TRUE(std::holds_alternative<ShownTime>(outcome)) << text;
         const ReadBack got = Read(outcome);
         const std::int64_t tenths = tenthsPerStep * k;
         ASSERT_EQ(got.hours, static_cast<double>(tenths / 36'000)) << text;

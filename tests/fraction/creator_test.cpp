@@ -1,5 +1,5 @@
 #include "fraction/creator.h"
-#include "print_refusal.h"
+#include "shared/printers.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -21,10 +21,10 @@ constexpr std::optional<CreatorUnit> kMinutes = CreatorUnit::Minutes;
 constexpr std::optional<CreatorUnit> kSeconds = CreatorUnit::Seconds;
 constexpr std::optional<CreatorUnit> kNoUnit = std::nullopt;
 
-const Refusal kNoUnitChosen{"Select Hours Or Minutes Or Seconds", false};
-const Refusal kNegative{"No Negative Values", true};
-const Refusal kFraction{"No Fractions Here", true};
-const Refusal kTooLarge{"Value Too Large", true};
+const Refusal kNoUnitChosen{.message = "Select Hours Or Minutes Or Seconds"};
+const Refusal kNegative{.message = "No Negative Values", .clears = true};
+const Refusal kFraction{.message = "No Fractions Here", .clears = true};
+const Refusal kTooLarge{.message = "Value Too Large", .clears = true};
 
 struct Creation {
     const char *hours;

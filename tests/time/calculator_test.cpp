@@ -1,3 +1,4 @@
+#include "shared/printers.h"
 #include "time/calculator.h"
 
 #include <gtest/gtest.h>
@@ -5,14 +6,6 @@
 #include <string>
 
 namespace hourvane {
-
-void PrintTo(const CalculatorResult &result, std::ostream *out) {
-    *out << "shows " << result.hours << ", " << result.minutes << ", " << result.seconds;
-}
-
-void PrintTo(const Refusal &refusal, std::ostream *out) {
-    *out << "refused with \"" << refusal.message << "\"" << (refusal.clears ? ", cleared" : "");
-}
 
 void PrintTo(const MissingSign &, std::ostream *out) {
     *out << "red ? and beep";
@@ -39,18 +32,18 @@ void PrintTo(const Case &row, std::ostream *out) {
 }
 
 CalculatorOutcome Shows(const char *hours, const char *minutes, const char *seconds) {
-    return CalculatorResult{hours, minutes, seconds};
+    return ShownTime{hours, minutes, seconds};
 }
 
 CalculatorOutcome Refused(const char *message) {
-    return Refusal{message, true};
+    return Refusal{.message = message, .clears = true};
 }
 
 const CalculatorOutcome kNoFractions = Refused("No Fractions There. Use Converter.");
 const CalculatorOutcome kNoNegatives = Refused("No Negative Values");
 const CalculatorOutcome kInExcess = Refused("In Excess Of 999 Hours");
 const CalculatorOutcome kTooLarge = Refused("Value Too Large");
-const CalculatorOutcome kNegativeResult = Refusal{"That Would Yield A Negative Value", false};
+const CalculatorOutcome kNegativeResult = Refusal{.message = "That Would Yield A Negative Value"};
 const CalculatorOutcome kDivideByZero = Refused("You Cannot Divide By Zero");
 
 constexpr Operation kNone = Operation::None;

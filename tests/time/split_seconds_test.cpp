@@ -1,7 +1,9 @@
 #include "time/split_seconds.h"
 
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 
 namespace hourvane {
@@ -44,6 +46,21 @@ TEST(SplitSeconds, AgreesWithExactDivisionBelowAThousandHours) {
                                  static_cast<double>(whole % 60) + (halves % 2 ? 0.5 : 0.0)};
         ASSERT_EQ(SplitSeconds(total), expected) << "total " << total;
     }
+}
+
+TEST(SplitSeconds, SplitsExactlyUpToItsBoundAndNoFurther) {
+    // 2^53 - 1 seconds, the largest total split, either way from zero.
+    const double largest = std::nextafter(kSplitBound, 0.0);
+    ASSERT_EQ(largest, 9007199254740991.0);
+    EXPECT_TRUE(IsSplittable(largest));
+    EXPECT_TRUE(IsSplittable(-largest));
+    EXPECT_EQ(SplitSeconds(largest), (TimeParts{2501999792983, 36, 31}));
+    EXPECT_EQ(SplitSeconds(-largest), (TimeParts{-2501999792984, 23, 29}));
+    // 2^53 itself is refused, and so is what is no finite number.
+    EXPECT_FALSE(IsSplittable(kSplitBound));
+    EXPECT_FALSE(IsSplittable(-kSplitBound));
+    EXPECT_FALSE(IsSplittable(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(IsSplittable(std::numeric_limits<double>::quiet_NaN()));
 }
 
 TEST(RoundForDisplay, CarriesSecondsThatRoundToSixty) {

@@ -3,6 +3,7 @@
 #include "app/shell/message_sink.h"
 #include "app/shell/report_refusal.h"
 #include "app/widgets/controls.h"
+#include "app/widgets/core_text.h"
 #include "app/widgets/text_box.h"
 
 #include <QColor>
@@ -102,10 +103,6 @@ QString SpokenSign(Operation operation) {
         return QStringLiteral("Operation, missing");
     }
     return {};
-}
-
-QString FromCore(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -209,10 +206,10 @@ void CalculatorPanel::calculate() {
                                 texts[kConstant]};
     const CalculatorOutcome outcome = Calculate(input);
 
-    if (const auto *result = std::get_if<CalculatorResult>(&outcome)) {
-        display_[6]->write(QString::fromStdString(result->hours));
-        display_[7]->write(QString::fromStdString(result->minutes));
-        display_[8]->write(QString::fromStdString(result->seconds));
+    if (const auto *result = std::get_if<ShownTime>(&outcome)) {
+        display_[6]->write(ToQString(result->hours));
+        display_[7]->write(ToQString(result->minutes));
+        display_[8]->write(ToQString(result->seconds));
     } else if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
         ReportRefusal(messages_, window(), *refusal, [this] { clearValues(); });
     } else if (std::holds_alternative<MissingSign>(outcome)) {
@@ -224,7 +221,7 @@ void CalculatorPanel::calculate() {
 
 void CalculatorPanel::showSign(Operation operation) {
     operation_ = operation;
-    label2_->setText(FromCore(SignOf(operation)));
+    label2_->setText(ToQString(SignOf(operation)));
     label2_->setAccessibleName(SpokenSign(operation));
 }
 

@@ -4,8 +4,10 @@
 #include "app/date/information_window.h"
 #include "app/date/signal_light.h"
 #include "app/shell/message_sink.h"
+#include "app/shell/report_refusal.h"
 #include "app/shell/window_opener.h"
 #include "app/widgets/controls.h"
+#include "app/widgets/core_text.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/window_placement.h"
 #include "date/calendar.h"
@@ -132,10 +134,6 @@ constexpr int kCellHeight = 285;
 constexpr Place CellPlace(int index) {
     return {kGridLeft + kGridPitch * (index % 7), kGridTop + kGridPitch * (index / 7), kCellWidth,
             kCellHeight};
-}
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QComboBox *MakeList(QWidget *parent, const ListSpec &row) {
@@ -302,8 +300,8 @@ void Date::runAnalyze() {
     const DateOutcome outcome = Analyze({static_cast<std::size_t>(day_->currentIndex()),
                                          static_cast<std::size_t>(month_->currentIndex()), yearText,
                                          range_->value(), displayCalendar_->isChecked()});
-    if (const auto *refusal = std::get_if<DateRefusal>(&outcome)) {
-        refuse(*refusal);
+    if (const auto *refused = std::get_if<RefusedDate>(&outcome)) {
+        refuse(*refused);
     } else {
         showAnalysis(std::get<DateAnalysis>(outcome));
     }
@@ -316,33 +314,33 @@ void Date::showAnalysis(const DateAnalysis &analysis) {
     (theoretical ? light2_ : light1_)->setOn(false);
     (theoretical ? light1_ : light2_)->setOn(true);
     for (std::size_t i = 0; i < display_.size(); ++i) {
-        display_[i]->write(QString::fromStdString(analysis.display[i]));
+        display_[i]->write(ToQString(analysis.display[i]));
     }
-    monthLabel_->write(QString::fromStdString(analysis.monthLabel));
-    yearLabel_->write(QString::fromStdString(analysis.yearLabel));
+    monthLabel_->write(ToQString(analysis.monthLabel));
+    yearLabel_->write(ToQString(analysis.yearLabel));
 }
 
-void Date::refuse(const DateRefusal &refusal) {
-    services_.messages.show(
-        this, {ToQString(refusal.title), ToQString(refusal.message), MessageIcon::Warning});
+void Date::refuse(const RefusedDate &refused) {
     // The clean-up comes once the box is closed.
-    if (refusal.dayToFirst) {
-        day_->setCurrentIndex(0);
-    }
-    if (refusal.monthToFirst) {
-        month_->setCurrentIndex(0);
-    }
-    if (refusal.emptiesYear) {
-        year_->write(QString());
-    }
-    output_->write(QString());
-    monthLabel_->write(QString());
-    yearLabel_->write(QString());
-    offLights();
+    ReportRefusal(services_.messages, this, refused.refusal, [this, &refused] {
+        if (refused.reset.day) {
+            day_->setCurrentIndex(0);
+        }
+        if (refused.reset.month) {
+            month_->setCurrentIndex(0);
+        }
+        if (refused.reset.year) {
+            year_->write(QString());
+        }
+        output_->write(QString());
+        monthLabel_->write(QString());
+        yearLabel_->write(QString());
+        offLights();
+    });
 }
 
 void Date::rangeChanged(int value) {
-    minimum_->write(QString::fromStdString(MinimumText(value)));
+    minimum_->write(ToQString(MinimumText(value)));
 }
 
 void Date::resetValues() {

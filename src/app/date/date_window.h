@@ -60,7 +60,7 @@ private:
 
     void runAnalyze();
     void showAnalysis(const DateAnalysis &analysis);
-    void refuse(const DateRefusal &refusal);
+    void refuse(const RefusedDate &refused);
     void rangeChanged(int value);
     void resetValues();
     void clearAll();

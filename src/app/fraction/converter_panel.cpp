@@ -2,6 +2,7 @@
 
 #include "app/shell/report_refusal.h"
 #include "app/widgets/controls.h"
+#include "app/widgets/core_text.h"
 #include "app/widgets/text_box.h"
 
 #include <QLabel>
@@ -79,10 +80,10 @@ ConverterPanel::ConverterPanel(MessageSink &messages, QWidget *parent)
 
 void ConverterPanel::convert() {
     const ConverterOutcome outcome = ConvertFraction(text1_->text().toStdString(), selectedUnit());
-    if (const auto *shown = std::get_if<ConvertedTime>(&outcome)) {
-        text2_->write(QString::fromStdString(shown->hours));
-        text3_->write(QString::fromStdString(shown->minutes));
-        text4_->write(QString::fromStdString(shown->seconds));
+    if (const auto *shown = std::get_if<ShownTime>(&outcome)) {
+        text2_->write(ToQString(shown->hours));
+        text3_->write(ToQString(shown->minutes));
+        text4_->write(ToQString(shown->seconds));
         return;
     }
     ReportRefusal(messages_, window(), std::get<Refusal>(outcome), [this] { clearFrac(); });

@@ -2,6 +2,7 @@
 
 #include "app/shell/report_refusal.h"
 #include "app/widgets/controls.h"
+#include "app/widgets/core_text.h"
 #include "app/widgets/text_box.h"
 
 #include <QLabel>
@@ -74,7 +75,7 @@ void CreatorPanel::convert() {
     const std::string seconds = text7_->text().toStdString();
     const CreatorOutcome outcome = CreateFraction({hours, minutes, seconds}, selectedUnit());
     if (const auto *shown = std::get_if<CreatedFraction>(&outcome)) {
-        text8_->write(QString::fromStdString(shown->value));
+        text8_->write(ToQString(shown->value));
         return;
     }
     ReportRefusal(messages_, window(), std::get<Refusal>(outcome), [this] { clearFracMaker(); });

@@ -36,8 +36,8 @@ QStringList Set(const char *hoursMinutesSeconds) {
 const QString kNoFractions = QStringLiteral("No Fractions There. Use Converter.");
 const QString kNoNegatives = QStringLiteral("No Negative Values");
 const QString kInExcess = QStringLiteral("In Excess Of 999 Hours");
-const QString kNegativeResult = QStringLiteral("That Would Yield A Negative Value");
-const QString kDivideByZero = QStringLiteral("You Cannot Divide By Zero");
+const QString kBelowZero = QStringLiteral("That Would Yield A Negative Value");
+const QString kByZero = QStringLiteral("You Cannot Divide By Zero");
 const QString kTooLarge = QStringLiteral("Value Too Large");
 
 } // namespace
@@ -190,8 +190,8 @@ void CalculatorPanelTest::calculatesThroughTheWindow_data() {
     shows("10:0:0 / 3", "10:0:0", By, "::", "3", {"3", "20", "0"});
     shows("1:0:0 / 0.5", "1:0:0", By, "::", "0.5", {"2", "0", "0"});
     shows("0:0:1 / 3 to seven places", "0:0:1", By, "::", "3", {"0", "0", "0.3333333"});
-    refuses("/ empty constant", "1:0:0", By, "::", "", kDivideByZero);
-    refuses("/ 0", "1:0:0", By, "::", "0", kDivideByZero);
+    refuses("/ empty constant", "1:0:0", By, "::", "", kByZero);
+    refuses("/ 0", "1:0:0", By, "::", "0", kByZero);
     refuses("/ 1E400", "1:0:0", By, "::", "1E400", kTooLarge);
 
     refuses("fraction in first hours +", "1.5:0:0", Plus, "0:0:0", "", kNoFractions);

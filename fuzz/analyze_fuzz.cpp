@@ -30,21 +30,20 @@ namespace {
 using hourvane::Analyze;
 using hourvane::DateAnalysis;
 using hourvane::DateOutcome;
-using hourvane::DateReset;
 using hourvane::DateRequest;
-using hourvane::RefusedDate;
+using hourvane::DateReset;
 using hourvane::kDayItems;
 using hourvane::kGridCells;
 using hourvane::kMonthNames;
 using hourvane::kWeekdayNames;
 using hourvane::Light;
 using hourvane::ReadNumber;
+using hourvane::RefusedDate;
 using hourvane::ToInt16;
 using hourvane::fuzz::FuzzInput;
 using hourvane::fuzz::Require;
 
-constexpr RefusedDate Refused(std::string_view message, std::string_view title,
-                              DateReset reset) {
+constexpr RefusedDate Refused(std::string_view message, std::string_view title, DateReset reset) {
     return {{.message = message, .title = title, .clears = true}, reset};
 }
 

@@ -27,15 +27,15 @@ namespace {
 using hourvane::Calculate;
 using hourvane::CalculatorInput;
 using hourvane::CalculatorOutcome;
-using hourvane::ShownTime;
 using hourvane::IsWhole;
 using hourvane::MissingSign;
 using hourvane::NoChange;
 using hourvane::Operation;
 using hourvane::ReadNumber;
 using hourvane::Refusal;
-using hourvane::TimeFieldTexts;
+using hourvane::ShownTime;
 using hourvane::SignOf;
+using hourvane::TimeFieldTexts;
 using hourvane::fuzz::FuzzInput;
 using hourvane::fuzz::ReadTime;
 using hourvane::fuzz::Require;

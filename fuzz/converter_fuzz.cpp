@@ -22,12 +22,12 @@
 
 namespace {
 
-using hourvane::ShownTime;
 using hourvane::ConverterOutcome;
 using hourvane::ConverterUnit;
 using hourvane::ConvertFraction;
 using hourvane::ReadNumber;
 using hourvane::Refusal;
+using hourvane::ShownTime;
 using hourvane::fuzz::FuzzInput;
 using hourvane::fuzz::Require;
 using hourvane::fuzz::RequireShownTime;

@@ -25,12 +25,12 @@ namespace {
 
 using hourvane::CreatedFraction;
 using hourvane::CreateFraction;
-using hourvane::TimeFieldTexts;
 using hourvane::CreatorOutcome;
 using hourvane::CreatorUnit;
 using hourvane::IsWhole;
 using hourvane::ReadNumber;
 using hourvane::Refusal;
+using hourvane::TimeFieldTexts;
 using hourvane::fuzz::FuzzInput;
 using hourvane::fuzz::Require;
 using hourvane::fuzz::RequireShownNumber;

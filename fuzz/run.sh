@@ -6,7 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 build="$root/build-fuzz"
-clang=${HOURVANE_FUZZ_CXX:-clang++-14}
+source "$root/scripts/packages.sh"
+clang=$HOURVANE_FUZZ_CXX
 
 if ! command -v "$clang" >/dev/null; then
     echo "fuzz/run.sh: $clang not found; install clang-14 and libclang-rt-14-dev" >&2

@@ -24,6 +24,8 @@ HOURVANE_BUILD_PACKAGES=(
 HOURVANE_FUZZ_PACKAGES=(
     clang-14 libclang-rt-14-dev
 )
+# The compiler of the fuzz targets; HOURVANE_FUZZ_CXX names another.
+HOURVANE_FUZZ_CXX=${HOURVANE_FUZZ_CXX:-clang++-14}
 
 # Packages for bench/run.sh and bench/startup.sh: Google Benchmark, and a
 # virtual X server with the Xlib and XDamage headers for the start-up probe.

@@ -21,11 +21,11 @@ ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 # Fuzzing needs Clang with libFuzzer's runtime; without them (when they cannot
 # be installed) this stage is skipped with one line.
 hourvane_ensure_packages "${HOURVANE_FUZZ_PACKAGES[@]}" || true
-fuzzer_runtime=$(clang++-14 -print-resource-dir 2>/dev/null || true)/lib/linux/libclang_rt.fuzzer-x86_64.a
-if command -v clang++-14 >/dev/null && [ -f "$fuzzer_runtime" ]; then
+fuzzer_runtime=$("$HOURVANE_FUZZ_CXX" -print-resource-dir 2>/dev/null || true)/lib/linux/libclang_rt.fuzzer-x86_64.a
+if command -v "$HOURVANE_FUZZ_CXX" >/dev/null && [ -f "$fuzzer_runtime" ]; then
     "$root/fuzz/run.sh" 3
 else
-    echo "fuzz: SKIPPED, clang++-14 with libFuzzer (clang-14, libclang-rt-14-dev) is not available"
+    echo "fuzz: SKIPPED, $HOURVANE_FUZZ_CXX with libFuzzer (clang-14, libclang-rt-14-dev) is not available"
 fi
 
 # Presets are read from the current directory.

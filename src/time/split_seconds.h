@@ -32,7 +32,9 @@ inline constexpr double kSplitBound = 9007199254740992.0;
 
 // Whether SplitSeconds splits the total exactly: a finite number below 2^53
 // in magnitude. Not a number fails too.
-constexpr bool IsSplittable(double total) { return -kSplitBound < total && total < kSplitBound; }
+constexpr bool IsSplittable(double total) {
+    return -kSplitBound < total && total < kSplitBound;
+}
 
 // The seconds rounded to the display's number of decimal places. Seconds a
 // hair below 60 that round to 60 carry into the minutes, and minutes that so

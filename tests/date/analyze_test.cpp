@@ -130,8 +130,8 @@ TEST_P(AnalyzeAccepts, WithWeekdayLightAndCalendar) {
     const std::string input = testing::PrintToString(row.input);
     const DateOutcome outcome = Analyze(RequestOf(row.input));
     const auto *analysis = std::get_if<DateAnalysis>(&outcome);
-    ASSERT_NE(analysis, nullptr) << input << " drew \"" << std::get<RefusedDate>(outcome).refusal.message
-                                 << "\"";
+    ASSERT_NE(analysis, nullptr) << input << " drew \""
+                                 << std::get<RefusedDate>(outcome).refusal.message << "\"";
     EXPECT_EQ(analysis->weekday, row.weekday) << input;
     EXPECT_EQ(analysis->light, row.light) << input;
     EXPECT_EQ(GridLine(*analysis), row.grid) << input;

@@ -38,9 +38,9 @@ TEST(DaysInMonthAgainstChrono, AgreesForEveryMonthOfEveryYear) {
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         for (int m = 0; m < 12; ++m) {
             const auto expected = static_cast<std::int16_t>(DaysIn(y, m));
-            ASSERT_EQ(
-                DaysInMonth(kMonthNames.at(static_cast<std::size_t>(m)), static_cast<std::int16_t>(y)),
-                expected)
+            ASSERT_EQ(DaysInMonth(kMonthNames.at(static_cast<std::size_t>(m)),
+                                  static_cast<std::int16_t>(y)),
+                      expected)
                 << kMonthNames.at(static_cast<std::size_t>(m)) << " " << y;
         }
     }

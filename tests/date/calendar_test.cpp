@@ -25,10 +25,11 @@ TEST_P(IsLeapYearTest, FollowsTheGregorianRule) {
 
 INSTANTIATE_TEST_SUITE_P(Years, IsLeapYearTest,
                          testing::Values(LeapRow{4, true}, LeapRow{1600, true}, LeapRow{1996, true},
-                                         LeapRow{2000, true}, LeapRow{2004, true}, LeapRow{2400, true},
-                                         LeapRow{1, false}, LeapRow{1582, false}, LeapRow{1700, false},
-                                         LeapRow{1900, false}, LeapRow{1999, false}, LeapRow{2100, false},
-                                         LeapRow{3000, false}));
+                                         LeapRow{2000, true}, LeapRow{2004, true},
+                                         LeapRow{2400, true}, LeapRow{1, false},
+                                         LeapRow{1582, false}, LeapRow{1700, false},
+                                         LeapRow{1900, false}, LeapRow{1999, false},
+                                         LeapRow{2100, false}, LeapRow{3000, false}));
 
 struct DaysInMonthRow {
     std::string_view month;
@@ -44,7 +45,8 @@ class DaysInMonthTest : public testing::TestWithParam<DaysInMonthRow> {};
 
 TEST_P(DaysInMonthTest, GivesTheLengthOfTheMonth) {
     const DaysInMonthRow &row = GetParam();
-    EXPECT_EQ(DaysInMonth(row.month, row.year), row.days) << "\"" << row.month << "\" of " << row.year;
+    EXPECT_EQ(DaysInMonth(row.month, row.year), row.days)
+        << "\"" << row.month << "\" of " << row.year;
 }
 
 INSTANTIATE_TEST_SUITE_P(

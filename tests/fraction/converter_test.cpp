@@ -1,6 +1,6 @@
 #include "fraction/converter.h"
-#include "shared/printers.h"
 #include "numeric/read_number.h"
+#include "shared/printers.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "app/platform/sys_info.h"
 #include "platform/key_read_name.h"
 #include "platform/platform_fakes.h"
+#include "platform/sys_info.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

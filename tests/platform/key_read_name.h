@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform/sys_info.h"
+#include "platform/sys_info.h"
 
 namespace hourvane::testing {
 

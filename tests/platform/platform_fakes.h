@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/platform/file_test.h"
-#include "app/platform/link_opener.h"
-#include "app/platform/program_starter.h"
-#include "app/platform/registry.h"
+#include "platform/file_test.h"
+#include "platform/link_opener.h"
+#include "platform/program_starter.h"
+#include "platform/registry.h"
 
 #include <algorithm>
 #include <cstdint>

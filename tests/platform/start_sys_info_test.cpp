@@ -1,5 +1,5 @@
-#include "app/platform/sys_info.h"
 #include "platform/platform_fakes.h"
+#include "platform/sys_info.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -63,15 +63,8 @@ TEST_P(StartSysInfoTest, StartsTheToolOrShowsTheMessage) {
     const SysInfoOutcome outcome = StartSysInfo({registry, programs, files});
 
     EXPECT_EQ(programs.started, row.attempts) << row.name;
-    if (row.message) {
-        ASSERT_TRUE(outcome.message.has_value()) << row.name;
-        EXPECT_EQ(outcome.message->title, "Hourvane v2");
-        EXPECT_EQ(outcome.message->text, "System Information Is Unavailable At This Time");
-        EXPECT_FALSE(outcome.started());
-    } else {
-        EXPECT_FALSE(outcome.message.has_value()) << row.name << ": " << outcome.message->text;
-        EXPECT_TRUE(outcome.started());
-    }
+    EXPECT_EQ(outcome, row.message ? SysInfoOutcome::Unavailable : SysInfoOutcome::Started)
+        << row.name;
     EXPECT_EQ(registry.opened, registry.closed) << row.name << ": every key opened is closed";
     EXPECT_EQ(registry.stillOpen(), 0u);
     EXPECT_EQ(registry.misuses, 0);
@@ -140,7 +133,7 @@ TEST(StartSysInfo, AfterAnErrorNoFurtherSourceIsTried) {
 
     const SysInfoOutcome outcome = StartSysInfo({registry, programs, files});
 
-    EXPECT_TRUE(outcome.message.has_value());
+    EXPECT_EQ(outcome, SysInfoOutcome::Unavailable);
     EXPECT_EQ(registry.keysOpened, std::vector<std::string>{kMsinfo});
     EXPECT_TRUE(files.asked.empty());
 }
@@ -167,7 +160,7 @@ TEST(StartSysInfo, FindsTheToolWhereOnlyReadRightsAreGranted) {
 
     const SysInfoOutcome outcome = StartSysInfo({registry, programs, files});
 
-    EXPECT_TRUE(outcome.started());
+    EXPECT_EQ(outcome, SysInfoOutcome::Started);
     EXPECT_EQ(programs.started, std::vector<std::string>{kTool});
 }
 

@@ -1,12 +1,14 @@
 #include "app/about/about_window.h"
 
+#include "app/about/about_layout.h"
 #include "app/about/feedback_address.h"
-#include "app/about/os_services.h"
-#include "app/platform/sys_info.h"
 #include "app/resources/program_icon.h"
+#include "app/services/os_services.h"
 #include "app/shell/message_sink.h"
 #include "app/widgets/controls.h"
+#include "app/widgets/core_text.h"
 #include "app/widgets/window_placement.h"
+#include "platform/sys_info.h"
 
 #include <QColor>
 #include <QKeyEvent>
@@ -19,43 +21,12 @@
 namespace hourvane {
 namespace {
 
-constexpr Place kClientArea{0, 0, 5730, 2505};
+using namespace about_layout;
 
-constexpr FontSpec kTitleFont{Face::Sans, 13.5, true};
-constexpr FontSpec kLabelFont{Face::Sans, 9.75, true};
-constexpr FontSpec kLinkFont{Face::Sans, 9.75, true, false, true};
-constexpr FontSpec kButtonFont{Face::Sans, 8.25};
-
-constexpr Place kPicIcon{240, 240, 540, 540};
-
-constexpr LabelSpec kLblTitle{"lblTitle", "Hourvane v2", {1050, 120, 3885, 405}, kTitleFont};
-constexpr LabelSpec kLblVersion{"lblVersion", "Version 2.0", {1080, 600, 1365, 225}, kLabelFont};
-constexpr LabelSpec kLabel2{
-    "Label2", "Send comments or feedback to", {120, 960, 5415, 255}, kLabelFont};
-// Made after Label2, so that it lies above it.
-constexpr LabelSpec kLabel3{
-    "Label3", kFeedbackAddress, {3480, 949, 2175, 255}, kLinkFont, "Click Once"};
-
-// A separator line from its left end to its right end at one height, in
-// twips, drawn so many pixels wide.
-struct LineSpec {
-    const char *name;
-    int left;
-    int right;
-    int top;
-    int pixels;
-    QRgb colour;
-};
-
-// Both run past the right edge of the client area and end there.
-constexpr LineSpec kLines[] = {
-    {"Line1(0)", 0, 5760, 1320, 2, qRgb(255, 255, 255)},
-    {"Line1(1)", 0, 5760, 1440, 1, qRgb(128, 128, 128)},
-};
-
-constexpr ButtonSpec kCmdOK{"cmdOK", "OK", {4245, 1560, 1260, 345}, kButtonFont};
-constexpr ButtonSpec kCmdSysInfo{
-    "cmdSysInfo", "&System Info...", {4260, 2040, 1245, 345}, kButtonFont};
+// The one message of the window, plain, under the program's title.
+const QString kProgramTitle = QStringLiteral("Hourvane v2");
+const QString kSysInfoUnavailable =
+    QStringLiteral("System Information Is Unavailable At This Time");
 
 // A picture box that draws its icon at the size of the box and the screen's
 // scale, so it stays crisp.
@@ -115,7 +86,7 @@ bool OpensLink(const QKeyEvent &key) {
 
 } // namespace
 
-frmAbout::frmAbout(MessageSink &messages, OsServices &os)
+AboutWindow::AboutWindow(MessageSink &messages, OsServices &os)
     : QDialog(nullptr)
     , messages_(messages)
     , os_(os) {
@@ -131,53 +102,53 @@ frmAbout::frmAbout(MessageSink &messages, OsServices &os)
     setAttribute(Qt::WA_QuitOnClose, true);
     setWindowIcon(ProgramIcon());
 
-    picIcon_ = new PictureBox(ProgramIcon(), this);
-    picIcon_->setObjectName(QStringLiteral("picIcon"));
-    picIcon_->setGeometry(ToPixels(kPicIcon));
-    picIcon_->setFocusPolicy(Qt::StrongFocus);
-    picIcon_->setAccessibleName(QStringLiteral("Program icon"));
+    iconBox_ = new PictureBox(ProgramIcon(), this);
+    iconBox_->setObjectName(QStringLiteral("picIcon"));
+    iconBox_->setGeometry(ToPixels(kIconBox));
+    iconBox_->setFocusPolicy(Qt::StrongFocus);
+    iconBox_->setAccessibleName(QStringLiteral("Program icon"));
 
-    SetTextColour(MakeLabel(this, kLblTitle), Qt::black);
-    MakeLabel(this, kLblVersion);
-    MakeLabel(this, kLabel2);
-    label3_ = MakeLabel(this, kLabel3);
-    ShowLinkFocus(label3_, false);
-    label3_->setCursor(Qt::PointingHandCursor);
+    SetTextColour(MakeLabel(this, kTitle), Qt::black);
+    MakeLabel(this, kVersion);
+    MakeLabel(this, kFeedbackCaption);
+    feedbackLink_ = MakeLabel(this, kFeedbackLink);
+    ShowLinkFocus(feedbackLink_, false);
+    feedbackLink_->setCursor(Qt::PointingHandCursor);
     // A name of its own would hide the address from a screen reader.
-    label3_->setAccessibleName(QStringLiteral("Feedback address, ") +
-                               QString::fromUtf8(kFeedbackAddress));
+    feedbackLink_->setAccessibleName(QStringLiteral("Feedback address, ") +
+                                     QString::fromUtf8(kFeedbackAddress));
     // Reached by Tab after the buttons, so the mail link works from the
     // keyboard too: Space or Enter opens it.
-    label3_->setFocusPolicy(Qt::StrongFocus);
-    label3_->installEventFilter(this);
+    feedbackLink_->setFocusPolicy(Qt::StrongFocus);
+    feedbackLink_->installEventFilter(this);
     for (const LineSpec &line : kLines) {
         MakeLine(this, line);
     }
 
-    cmdOK_ = MakeButton(this, kCmdOK);
-    cmdSysInfo_ = MakeButton(this, kCmdSysInfo);
+    okButton_ = MakeButton(this, kOk);
+    sysInfoButton_ = MakeButton(this, kSysInfo);
     // Enter presses the focused button, and cmdOK wherever else the focus is;
     // Escape rejects the dialog, which closes it as cmdOK does.
-    cmdOK_->setAutoDefault(true);
-    cmdOK_->setDefault(true);
-    cmdSysInfo_->setAutoDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdSysInfo_, &QPushButton::clicked, this, &frmAbout::startSysInfo);
-    SetTabOrder({cmdOK_, picIcon_, cmdSysInfo_, label3_});
+    okButton_->setAutoDefault(true);
+    okButton_->setDefault(true);
+    sysInfoButton_->setAutoDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(sysInfoButton_, &QPushButton::clicked, this, &AboutWindow::startSysInfo);
+    SetTabOrder({okButton_, iconBox_, sysInfoButton_, feedbackLink_});
 
     const QRect area = ToPixels(kClientArea);
     setFixedSize(area.width(), area.height());
     CenterOnScreen(this);
-    cmdOK_->setFocus();
+    okButton_->setFocus();
 }
 
-QString frmAbout::mailLink() {
+QString AboutWindow::mailLink() {
     return QStringLiteral("mailto:") + QString::fromUtf8(kFeedbackAddress) +
            QStringLiteral("?subject=Hourvane%20v2%20Feedback");
 }
 
-bool frmAbout::eventFilter(QObject *watched, QEvent *event) {
-    if (watched != label3_) {
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != feedbackLink_) {
         return QDialog::eventFilter(watched, event);
     }
     switch (event->type()) {
@@ -185,7 +156,7 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event) {
         // One click on the address suffices: the button going up over it.
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton &&
-            label3_->rect().contains(mouse->position().toPoint())) {
+            feedbackLink_->rect().contains(mouse->position().toPoint())) {
             openMailLink();
             return true;
         }
@@ -198,10 +169,10 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event) {
         }
         break;
     case QEvent::FocusIn:
-        ShowLinkFocus(label3_, true);
+        ShowLinkFocus(feedbackLink_, true);
         break;
     case QEvent::FocusOut:
-        ShowLinkFocus(label3_, false);
+        ShowLinkFocus(feedbackLink_, false);
         break;
     default:
         break;
@@ -209,15 +180,14 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmAbout::startSysInfo() {
+void AboutWindow::startSysInfo() {
     const SysInfoOutcome outcome = StartSysInfo({os_.registry(), os_.programs(), os_.files()});
-    if (outcome.message) {
-        messages_.show(this, {QString::fromStdString(outcome.message->title),
-                              QString::fromStdString(outcome.message->text), MessageIcon::None});
+    if (outcome == SysInfoOutcome::Unavailable) {
+        messages_.show(this, {kProgramTitle, kSysInfoUnavailable, MessageIcon::None});
     }
 }
 
-void frmAbout::openMailLink() {
+void AboutWindow::openMailLink() {
     os_.links().open(mailLink().toLocal8Bit().toStdString(), NativeWindow{winId()});
 }
 

@@ -13,16 +13,16 @@ class OsServices;
 // The About window: title and version, the feedback address as a mail link,
 // and a button that starts the system-information tool. Modeless, without an
 // owner, kept out of the taskbar.
-class frmAbout : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 
 public:
-    frmAbout(MessageSink &messages, OsServices &os);
+    AboutWindow(MessageSink &messages, OsServices &os);
 
-    QWidget *picIcon() const { return picIcon_; }
-    QLabel *label3() const { return label3_; }
-    QPushButton *cmdOK() const { return cmdOK_; }
-    QPushButton *cmdSysInfo() const { return cmdSysInfo_; }
+    QWidget *iconBox() const { return iconBox_; }
+    QLabel *feedbackLink() const { return feedbackLink_; }
+    QPushButton *okButton() const { return okButton_; }
+    QPushButton *sysInfoButton() const { return sysInfoButton_; }
 
     // "mailto:" with the feedback address and the subject.
     static QString mailLink();
@@ -36,10 +36,10 @@ private:
 
     MessageSink &messages_;
     OsServices &os_;
-    QWidget *picIcon_ = nullptr;
-    QLabel *label3_ = nullptr;
-    QPushButton *cmdOK_ = nullptr;
-    QPushButton *cmdSysInfo_ = nullptr;
+    QWidget *iconBox_ = nullptr;
+    QLabel *feedbackLink_ = nullptr;
+    QPushButton *okButton_ = nullptr;
+    QPushButton *sysInfoButton_ = nullptr;
 };
 
 } // namespace hourvane

@@ -2,6 +2,7 @@
 
 #include "time/calculator.h"
 
+#include <QList>
 #include <QWidget>
 #include <array>
 
@@ -16,7 +17,7 @@ class MessageSink;
 class TextBox;
 
 // The two-set calculator on the left of the main window. Its controls stand
-// partly on the window itself and partly in Frame1, which lies beneath them;
+// partly on the window itself and partly in a frame that lies beneath them;
 // the panel covers that whole area so that both keep the window's coordinates.
 class CalculatorPanel : public QWidget {
     Q_OBJECT
@@ -24,28 +25,49 @@ class CalculatorPanel : public QWidget {
 public:
     CalculatorPanel(MessageSink &messages, QWidget *parent);
 
-    // Display(0)..Display(9): first set, second set, result, and the constant.
-    TextBox *display(int index) const { return display_.at(static_cast<std::size_t>(index)); }
-    // Command1..Command7: "+", "-", "X", "/", "=", "Clear", "Pass Value".
-    QPushButton *command(int number) const {
-        return command_.at(static_cast<std::size_t>(number - 1));
+    TextBox *firstHours() const;
+    TextBox *firstMinutes() const;
+    TextBox *firstSeconds() const;
+    TextBox *secondHours() const;
+    TextBox *secondMinutes() const;
+    TextBox *secondSeconds() const;
+    TextBox *resultHours() const;
+    TextBox *resultMinutes() const;
+    TextBox *resultSeconds() const;
+    // What "x" and "/" multiply or divide by, in the second set's place.
+    TextBox *constantField() const;
+
+    QPushButton *addButton() const;
+    QPushButton *subtractButton() const;
+    QPushButton *multiplyButton() const;
+    QPushButton *divideButton() const;
+    QPushButton *calculateButton() const;
+    QPushButton *clearButton() const;
+    QPushButton *passValueButton() const;
+
+    // "Hour", "Min" and "Seconds", 0 to 2.
+    QLabel *columnHeading(int column) const {
+        return headings_.at(static_cast<std::size_t>(column));
     }
-    QLabel *heading(int index) const { return label1_.at(static_cast<std::size_t>(index)); }
-    QLabel *sign() const { return label2_; }
-    QLabel *constantCaption() const { return label4_; }
+    QLabel *sign() const { return sign_; }
+    QLabel *constantCaption() const { return constantCaption_; }
+
+    // The controls that take the focus, in tab order, but for the constant
+    // field: the window puts that last, after the fraction tools.
+    QList<QWidget *> tabChain() const;
 
     // Empties every field and the sign, shows the second set and hides the
     // constant; the sign keeps its colour.
     void clearValues();
 
 private:
-    // Command1 "+" and Command2 "-": the second set, shown and emptied.
+    // "+" and "-": the second set, shown and emptied.
     void chooseSetOperation(Operation operation);
-    // Command3 "X" and Command4 "/": the constant, moved, widened and emptied.
+    // "X" and "/": the constant, moved, widened and emptied.
     void chooseConstantOperation(Operation operation, const char *tooltip);
-    // Command5 "=".
+    // "=".
     void calculate();
-    // Command7: the result becomes the first set of the next calculation.
+    // The result becomes the first set of the next calculation.
     void passValue();
 
     void showSign(Operation operation);
@@ -55,12 +77,12 @@ private:
     MessageSink &messages_;
     // What the sign shows; the operation "=" runs.
     Operation operation_ = Operation::None;
-    QGroupBox *frame1_ = nullptr;
-    std::array<TextBox *, 10> display_{};
-    std::array<QPushButton *, 7> command_{};
-    std::array<QLabel *, 3> label1_{};
-    QLabel *label2_ = nullptr;
-    QLabel *label4_ = nullptr;
+    QGroupBox *frame_ = nullptr;
+    std::array<TextBox *, 10> fields_{};
+    std::array<QPushButton *, 7> buttons_{};
+    std::array<QLabel *, 3> headings_{};
+    QLabel *sign_ = nullptr;
+    QLabel *constantCaption_ = nullptr;
 };
 
 } // namespace hourvane

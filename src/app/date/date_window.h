@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/main_window.h"
+#include "app/services/services.h"
 #include "date/analyze.h"
 
 #include <QMainWindow>
@@ -10,7 +10,6 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 class QScrollBar;
 
@@ -22,29 +21,30 @@ class TextBox;
 // The Date Analysis Engine: a day and a month chosen from lists and a typed
 // year give the day of the week, a light that marks the result theoretical
 // (before 1583) or factual, and the month drawn as a calendar grid.
-class Date : public QMainWindow {
+class DateWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Date(Services services);
+    explicit DateWindow(Services services);
 
-    QComboBox *day() const { return day_; }
-    QComboBox *month() const { return month_; }
-    TextBox *year() const { return year_; }
-    TextBox *minimum() const { return minimum_; }
-    QScrollBar *range() const { return range_; }
-    QPushButton *analyze() const { return analyze_; }
-    TextBox *output() const { return output_; }
-    QCheckBox *displayCalendar() const { return displayCalendar_; }
-    SignalLight *light1() const { return light1_; }
-    SignalLight *light2() const { return light2_; }
-    QPushButton *reset() const { return reset_; }
-    QPushButton *clear() const { return clear_; }
-    // Display(0)..Display(36): the calendar grid, Sunday first, row by row.
-    TextBox *display(int index) const { return display_.at(static_cast<std::size_t>(index)); }
-    TextBox *monthLabel() const { return monthLabel_; }
-    TextBox *yearLabel() const { return yearLabel_; }
-    QAction *infoItem() const { return mnuInfoItem_; }
+    QComboBox *dayList() const { return day_; }
+    QComboBox *monthList() const { return month_; }
+    TextBox *yearField() const { return year_; }
+    // The lowest year allowed, set by the range bar alone.
+    TextBox *lowestYearField() const { return lowestYear_; }
+    QScrollBar *rangeBar() const { return range_; }
+    QPushButton *analyzeButton() const { return analyze_; }
+    TextBox *weekdayField() const { return weekday_; }
+    QCheckBox *calendarCheckBox() const { return calendarCheckBox_; }
+    SignalLight *theoreticalLight() const { return theoreticalLight_; }
+    SignalLight *factualLight() const { return factualLight_; }
+    QPushButton *resetButton() const { return reset_; }
+    QPushButton *clearButton() const { return clear_; }
+    // The calendar grid, Sunday first, row by row: cells 0 to 36.
+    TextBox *calendarCell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
+    TextBox *calendarMonth() const { return calendarMonth_; }
+    TextBox *calendarYear() const { return calendarYear_; }
+    QAction *informationItem() const { return informationItem_; }
 
 protected:
     // Enter runs Analyze, the window's default button, unless another button
@@ -66,28 +66,28 @@ private:
     void clearAll();
     void openInformation();
 
-    void eraseDisplay();
+    void eraseCalendar();
     void clearValues();
-    void offLights();
+    void switchLightsOff();
 
     Services services_;
-    QGroupBox *frame1_ = nullptr;
+    QGroupBox *frame_ = nullptr;
     QComboBox *day_ = nullptr;
     QComboBox *month_ = nullptr;
     TextBox *year_ = nullptr;
-    TextBox *minimum_ = nullptr;
+    TextBox *lowestYear_ = nullptr;
     QScrollBar *range_ = nullptr;
     QPushButton *analyze_ = nullptr;
-    TextBox *output_ = nullptr;
-    QCheckBox *displayCalendar_ = nullptr;
-    SignalLight *light1_ = nullptr;
-    SignalLight *light2_ = nullptr;
+    TextBox *weekday_ = nullptr;
+    QCheckBox *calendarCheckBox_ = nullptr;
+    SignalLight *theoreticalLight_ = nullptr;
+    SignalLight *factualLight_ = nullptr;
     QPushButton *reset_ = nullptr;
     QPushButton *clear_ = nullptr;
-    std::array<TextBox *, kGridCells> display_{};
-    TextBox *monthLabel_ = nullptr;
-    TextBox *yearLabel_ = nullptr;
-    QAction *mnuInfoItem_ = nullptr;
+    std::array<TextBox *, kGridCells> cells_{};
+    TextBox *calendarMonth_ = nullptr;
+    TextBox *calendarYear_ = nullptr;
+    QAction *informationItem_ = nullptr;
 };
 
 } // namespace hourvane

@@ -1,5 +1,6 @@
 #include "app/date/information_window.h"
 
+#include "app/date/information_layout.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/window_placement.h"
 
@@ -8,43 +9,18 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <array>
 
 namespace hourvane {
-namespace {
 
-constexpr Place kClientArea{0, 0, 5055, 4950};
-constexpr Place kFrame1Place{120, 120, 4815, 4695};
-constexpr FontSpec kFrameFont{Face::Serif, 12, true, true};
-constexpr FontSpec kFactFont{Face::Serif, 14.25, true};
+using namespace information_layout;
 
-constexpr std::array<LabelSpec, 3> kFacts{{
-    {"Label1",
-     "It was fully implemented in 1583. Therefore, any year before that can only be calculated "
-     "in theory.",
-     {240, 480, 4455, 1215},
-     kFactFont},
-    {"Label2",
-     "Months January, March, May, July, August, October and December have 31 days. All the rest "
-     "have 30 days except February, which has either 28 or 29 days.",
-     {240, 1680, 4455, 1695},
-     kFactFont},
-    {"Label3",
-     "This engine takes into account leap years and leap centuries for accuracy of analysis.",
-     {240, 3480, 4455, 1095},
-     kFactFont},
-}};
-
-} // namespace
-
-Information::Information() {
+InformationWindow::InformationWindow() {
     setObjectName(QStringLiteral("Information"));
     setWindowTitle(QStringLiteral("Information"));
     UseMinimiseOnlyFrame(this);
     setWindowIcon(InformationIcon());
 
-    QGroupBox *frame =
-        MakeFrame(this, "Frame1", kFrame1Place, "Facts About The Gregorian Calendar", kFrameFont);
+    QGroupBox *frame = MakeFrame(this, "Frame1", kFramePlace, kFrameCaption, kFrameFont);
     for (const LabelSpec &row : kFacts) {
         MakeLabel(frame, row)->setWordWrap(true);
     }

@@ -6,11 +6,11 @@ namespace hourvane {
 
 // Three facts about the Gregorian calendar, opened from the Date window's
 // Help menu. It takes no input and lives on its own, apart from Date.
-class Information : public QWidget {
+class InformationWindow : public QWidget {
     Q_OBJECT
 
 public:
-    Information();
+    InformationWindow();
 };
 
 // The Information window's own icon: a white "i" in a blue circle.

@@ -3,6 +3,7 @@
 #include "fraction/converter.h"
 
 #include <QGroupBox>
+#include <QList>
 #include <optional>
 
 class QPushButton;
@@ -13,39 +14,44 @@ namespace hourvane {
 class MessageSink;
 class TextBox;
 
-// Frame2, the Fraction Converter: a decimal number of hours or minutes
-// becomes whole hours, whole minutes and seconds.
+// The Fraction Converter: a decimal number of hours or minutes becomes whole
+// hours, whole minutes and seconds.
 class ConverterPanel : public QGroupBox {
     Q_OBJECT
 
 public:
     ConverterPanel(MessageSink &messages, QWidget *parent);
 
-    TextBox *text1() const { return text1_; }           // input
-    TextBox *text2() const { return text2_; }           // hours
-    TextBox *text3() const { return text3_; }           // minutes
-    TextBox *text4() const { return text4_; }           // seconds
-    QRadioButton *option1() const { return option1_; }  // hours
-    QRadioButton *option2() const { return option2_; }  // minutes
-    QPushButton *command9() const { return command9_; } // Convert
-    QPushButton *command8() const { return command8_; } // Clear
+    TextBox *decimalField() const { return decimal_; }
+    TextBox *resultHours() const { return resultHours_; }
+    TextBox *resultMinutes() const { return resultMinutes_; }
+    TextBox *resultSeconds() const { return resultSeconds_; }
+    QRadioButton *hoursOption() const { return hours_; }
+    QRadioButton *minutesOption() const { return minutes_; }
+    QPushButton *convertButton() const { return convert_; }
+    QPushButton *clearButton() const { return clear_; }
+
+    // The controls that take the focus, in tab order.
+    QList<QWidget *> tabChain() const;
+    // Whether Tab reaches them; a click still does.
+    void setTabStops(bool tabStop);
 
     // Empties the input and the three results; the chosen unit stays.
-    void clearFrac();
+    void clearFields();
 
 private:
     void convert();
     std::optional<ConverterUnit> selectedUnit() const;
 
     MessageSink &messages_;
-    TextBox *text1_ = nullptr;
-    TextBox *text2_ = nullptr;
-    TextBox *text3_ = nullptr;
-    TextBox *text4_ = nullptr;
-    QRadioButton *option1_ = nullptr;
-    QRadioButton *option2_ = nullptr;
-    QPushButton *command9_ = nullptr;
-    QPushButton *command8_ = nullptr;
+    TextBox *decimal_ = nullptr;
+    TextBox *resultHours_ = nullptr;
+    TextBox *resultMinutes_ = nullptr;
+    TextBox *resultSeconds_ = nullptr;
+    QRadioButton *hours_ = nullptr;
+    QRadioButton *minutes_ = nullptr;
+    QPushButton *convert_ = nullptr;
+    QPushButton *clear_ = nullptr;
 };
 
 } // namespace hourvane

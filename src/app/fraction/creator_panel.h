@@ -3,6 +3,7 @@
 #include "fraction/creator.h"
 
 #include <QGroupBox>
+#include <QList>
 #include <optional>
 
 class QPushButton;
@@ -13,41 +14,46 @@ namespace hourvane {
 class MessageSink;
 class TextBox;
 
-// Frame3, the Fraction Creator: whole hours, whole minutes and seconds become
-// one decimal number of hours, minutes or seconds.
+// The Fraction Creator: whole hours, whole minutes and seconds become one
+// decimal number of hours, minutes or seconds.
 class CreatorPanel : public QGroupBox {
     Q_OBJECT
 
 public:
     CreatorPanel(MessageSink &messages, QWidget *parent);
 
-    TextBox *text5() const { return text5_; }             // hours
-    TextBox *text6() const { return text6_; }             // minutes
-    TextBox *text7() const { return text7_; }             // seconds
-    TextBox *text8() const { return text8_; }             // result
-    QRadioButton *option3() const { return option3_; }    // hours
-    QRadioButton *option4() const { return option4_; }    // minutes
-    QRadioButton *option5() const { return option5_; }    // seconds
-    QPushButton *command11() const { return command11_; } // Convert
-    QPushButton *command12() const { return command12_; } // Clear
+    TextBox *hoursField() const { return hoursField_; }
+    TextBox *minutesField() const { return minutesField_; }
+    TextBox *secondsField() const { return secondsField_; }
+    TextBox *resultField() const { return result_; }
+    QRadioButton *hoursOption() const { return hours_; }
+    QRadioButton *minutesOption() const { return minutes_; }
+    QRadioButton *secondsOption() const { return seconds_; }
+    QPushButton *convertButton() const { return convert_; }
+    QPushButton *clearButton() const { return clear_; }
+
+    // The controls that take the focus, in tab order.
+    QList<QWidget *> tabChain() const;
+    // Whether Tab reaches them; a click still does.
+    void setTabStops(bool tabStop);
 
     // Empties the three inputs and the result; the chosen unit stays.
-    void clearFracMaker();
+    void clearFields();
 
 private:
     void convert();
     std::optional<CreatorUnit> selectedUnit() const;
 
     MessageSink &messages_;
-    TextBox *text5_ = nullptr;
-    TextBox *text6_ = nullptr;
-    TextBox *text7_ = nullptr;
-    TextBox *text8_ = nullptr;
-    QRadioButton *option3_ = nullptr;
-    QRadioButton *option4_ = nullptr;
-    QRadioButton *option5_ = nullptr;
-    QPushButton *command11_ = nullptr;
-    QPushButton *command12_ = nullptr;
+    TextBox *hoursField_ = nullptr;
+    TextBox *minutesField_ = nullptr;
+    TextBox *secondsField_ = nullptr;
+    TextBox *result_ = nullptr;
+    QRadioButton *hours_ = nullptr;
+    QRadioButton *minutes_ = nullptr;
+    QRadioButton *seconds_ = nullptr;
+    QPushButton *convert_ = nullptr;
+    QPushButton *clear_ = nullptr;
 };
 
 } // namespace hourvane

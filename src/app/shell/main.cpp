@@ -1,6 +1,6 @@
-#include "app/about/os_services.h"
 #include "app/desktop/application_id.h"
 #include "app/resources/program_icon.h"
+#include "app/services/os_services.h"
 #include "app/shell/display_check.h"
 #include "app/shell/main_window.h"
 #include "app/shell/message_sink.h"
@@ -28,7 +28,7 @@ int main(int argc, char *argv[]) {
 
     // The main window is discarded when closed; the program ends with its
     // last window.
-    auto *main = new hourvane::Main({messages, windows, *os});
+    auto *main = new hourvane::MainWindow({messages, windows, *os});
     main->setAttribute(Qt::WA_DeleteOnClose);
     hourvane::CenterOnScreen(main);
     main->show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/services/services.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -9,37 +11,23 @@ namespace hourvane {
 class CalculatorPanel;
 class ConverterPanel;
 class CreatorPanel;
-class MessageSink;
-class OsServices;
-class WindowOpener;
-
-OsServices &NoOsServices();
-
-// What the windows share: where messages go, the open operation for
-// secondary windows and the operating system's services. All outlive every
-// window; without the system's services nothing is found or started.
-struct Services {
-    MessageSink &messages;
-    WindowOpener &windows;
-    OsServices &os = NoOsServices();
-};
 
 // The main window: the calculator, the Fraction Converter and the Fraction
 // Creator side by side, and the menus that reach everything else.
-class Main : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Main(Services services);
+    explicit MainWindow(Services services);
 
     CalculatorPanel *calculator() const { return calculator_; }
     ConverterPanel *converter() const { return converter_; }
     CreatorPanel *creator() const { return creator_; }
 
-    QAction *exitItem() const { return mnuExitItem_; }
-    QAction *dateItem() const { return DAEItem_; }
-    QAction *hideFractionItem() const { return HFCItem_; }
-    QAction *aboutItem() const { return mnuAboutItem_; }
+    QAction *exitItem() const { return exitItem_; }
+    QAction *dateItem() const { return dateItem_; }
+    QAction *hideFractionItem() const { return hideFractionItem_; }
+    QAction *aboutItem() const { return aboutItem_; }
 
 private:
     void buildMenus();
@@ -53,10 +41,10 @@ private:
     CalculatorPanel *calculator_ = nullptr;
     ConverterPanel *converter_ = nullptr;
     CreatorPanel *creator_ = nullptr;
-    QAction *mnuExitItem_ = nullptr;
-    QAction *DAEItem_ = nullptr;
-    QAction *HFCItem_ = nullptr;
-    QAction *mnuAboutItem_ = nullptr;
+    QAction *exitItem_ = nullptr;
+    QAction *dateItem_ = nullptr;
+    QAction *hideFractionItem_ = nullptr;
+    QAction *aboutItem_ = nullptr;
 };
 
 // File > Exit: every window of the program closes at once and the process

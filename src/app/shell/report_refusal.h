@@ -10,7 +10,8 @@ namespace hourvane {
 // has been closed, empties the tool's fields when the refusal says so.
 template <typename Clear>
 void ReportRefusal(MessageSink &messages, QWidget *parent, const Refusal &refusal, Clear clear) {
-    messages.show(parent, {ToQString(refusal.title), ToQString(refusal.message), MessageIcon::Warning});
+    messages.show(parent,
+                  {ToQString(refusal.title), ToQString(refusal.message), MessageIcon::Warning});
     if (refusal.clears) {
         clear();
     }

@@ -97,11 +97,17 @@ void SetTabStop(QWidget *control, bool tabStop) {
     control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void SetTabStops(const QList<QWidget *> &controls, bool tabStop) {
+    for (QWidget *control : controls) {
+        SetTabStop(control, tabStop);
+    }
+}
+
 bool IsTabStop(const QWidget *control) {
     return (control->focusPolicy() & Qt::TabFocus) != 0;
 }
 
-void SetTabOrder(std::initializer_list<QWidget *> controls) {
+void SetTabOrder(const QList<QWidget *> &controls) {
     QWidget *previous = nullptr;
     for (QWidget *control : controls) {
         if (previous != nullptr) {

@@ -4,8 +4,8 @@
 #include "app/widgets/twips.h"
 
 #include <QFlags>
+#include <QList>
 #include <Qt>
-#include <initializer_list>
 
 class QCheckBox;
 class QGroupBox;
@@ -70,9 +70,10 @@ QGroupBox *MakeFrame(QWidget *parent, const char *name, const Place &place,
 // A control that is not a tab stop is passed over by Tab but can still be
 // clicked into.
 void SetTabStop(QWidget *control, bool tabStop);
+void SetTabStops(const QList<QWidget *> &controls, bool tabStop);
 bool IsTabStop(const QWidget *control);
 
 // Chains the controls into the keyboard focus order, first to last.
-void SetTabOrder(std::initializer_list<QWidget *> controls);
+void SetTabOrder(const QList<QWidget *> &controls);
 
 } // namespace hourvane

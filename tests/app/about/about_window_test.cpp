@@ -1,7 +1,7 @@
 #include "app/about/about_window.h"
 #include "app/about/feedback_address.h"
-#include "app/about/os_services.h"
 #include "app/resources/program_icon.h"
+#include "app/services/os_services.h"
 #include "app/shell/main_window.h"
 #include "app/shell/window_opener.h"
 #include "app/widgets/twips.h"
@@ -80,19 +80,19 @@ private:
     testing::RecordingMessageSink messages_;
     std::unique_ptr<WindowOpener> windows_;
     std::unique_ptr<FakeOsServices> os_;
-    QPointer<Main> main_;
-    QPointer<frmAbout> about_;
+    QPointer<MainWindow> main_;
+    QPointer<AboutWindow> about_;
 };
 
 void AboutWindowTest::init() {
     messages_.clear();
     windows_ = std::make_unique<WindowOpener>();
     os_ = std::make_unique<FakeOsServices>();
-    main_ = new Main({messages_, *windows_, *os_});
+    main_ = new MainWindow({messages_, *windows_, *os_});
     main_->setAttribute(Qt::WA_DeleteOnClose);
     main_->show();
     main_->aboutItem()->trigger();
-    about_ = windows_->find<frmAbout>();
+    about_ = windows_->find<AboutWindow>();
     QVERIFY(about_ != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(about_));
 }
@@ -111,15 +111,15 @@ QWidget *AboutWindowTest::control(const char *name) const {
 void AboutWindowTest::opensCaptionedWithFocusOnOK() {
     testing::SaveScreenshot(about_, QStringLiteral("about"));
     QCOMPARE(about_->windowTitle(), QStringLiteral("About Hourvane v2"));
-    QCOMPARE(QApplication::focusWidget(), about_->cmdOK());
-    QVERIFY(about_->cmdOK()->isDefault());
-    QCOMPARE(about_->cmdOK()->text(), QStringLiteral("OK"));
-    QCOMPARE(about_->cmdSysInfo()->text(), QStringLiteral("&System Info..."));
+    QCOMPARE(QApplication::focusWidget(), about_->okButton());
+    QVERIFY(about_->okButton()->isDefault());
+    QCOMPARE(about_->okButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(about_->sysInfoButton()->text(), QStringLiteral("&System Info..."));
     QCOMPARE(qobject_cast<QLabel *>(control("lblTitle"))->text(), QStringLiteral("Hourvane v2"));
     QCOMPARE(qobject_cast<QLabel *>(control("lblVersion"))->text(), QStringLiteral("Version 2.0"));
     QCOMPARE(qobject_cast<QLabel *>(control("Label2"))->text(),
              QStringLiteral("Send comments or feedback to"));
-    QCOMPARE(about_->label3()->text(), QString::fromUtf8(kFeedbackAddress));
+    QCOMPARE(about_->feedbackLink()->text(), QString::fromUtf8(kFeedbackAddress));
     const QFont title = control("lblTitle")->font();
     QCOMPARE(title.pointSizeF(), 13.5);
     QVERIFY(title.bold());
@@ -192,15 +192,15 @@ void AboutWindowTest::drawsTheSeparatorLinesToTheRightEdge() {
 }
 
 void AboutWindowTest::showsTheAddressAsALinkAboveLabel2() {
-    QLabel *label3 = about_->label3();
-    QCOMPARE(label3->toolTip(), QStringLiteral("Click Once"));
-    const QFont font = label3->font();
+    QLabel *link = about_->feedbackLink();
+    QCOMPARE(link->toolTip(), QStringLiteral("Click Once"));
+    const QFont font = link->font();
     QVERIFY(font.underline());
     QVERIFY(font.bold());
     QCOMPARE(font.pointSizeF(), 9.75);
-    QCOMPARE(label3->palette().color(QPalette::WindowText),
+    QCOMPARE(link->palette().color(QPalette::WindowText),
              about_->palette().color(QPalette::Highlight));
-    QCOMPARE(about_->childAt(label3->geometry().center()), label3);
+    QCOMPARE(about_->childAt(link->geometry().center()), link);
 }
 
 void AboutWindowTest::fitsEveryCaptionInItsControl() {
@@ -220,26 +220,26 @@ void AboutWindowTest::theFocusedAddressOpensTheMailLinkByKey() {
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QLabel *label3 = about_->label3();
-    QCOMPARE(QApplication::focusWidget(), label3);
+    QLabel *link = about_->feedbackLink();
+    QCOMPARE(QApplication::focusWidget(), link);
     // Drawn as a selection while it has the focus, as a link again after.
     testing::SaveScreenshot(about_, QStringLiteral("about-address-focused"));
-    QVERIFY(label3->autoFillBackground());
-    QCOMPARE(label3->palette().color(QPalette::WindowText),
+    QVERIFY(link->autoFillBackground());
+    QCOMPARE(link->palette().color(QPalette::WindowText),
              about_->palette().color(QPalette::HighlightedText));
 
-    QTest::keyClick(label3, Qt::Key_Space);
-    QTest::keyClick(label3, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    QTest::keyClick(link, Qt::Key_Return);
     const std::string expected =
         std::string("mailto:") + kFeedbackAddress + "?subject=Hourvane%20v2%20Feedback";
     QCOMPARE(os_->links_.links, (std::vector<std::string>{expected, expected}));
     QVERIFY(about_->isVisible());
     QVERIFY(messages_.messages.isEmpty());
 
-    QTest::keyClick(label3, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), about_->cmdOK());
-    QVERIFY(!label3->autoFillBackground());
-    QCOMPARE(label3->palette().color(QPalette::WindowText),
+    QTest::keyClick(link, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), about_->okButton());
+    QVERIFY(!link->autoFillBackground());
+    QCOMPARE(link->palette().color(QPalette::WindowText),
              about_->palette().color(QPalette::Highlight));
 }
 
@@ -283,7 +283,7 @@ void AboutWindowTest::keys() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(about_.isNull(), closes);
-    QCOMPARE(windows_->find<frmAbout>() == nullptr, closes);
+    QCOMPARE(windows_->find<AboutWindow>() == nullptr, closes);
     if (closes) {
         QVERIFY(messages_.messages.isEmpty());
     } else {
@@ -294,14 +294,14 @@ void AboutWindowTest::keys() {
 }
 
 void AboutWindowTest::okButtonClosesAndDiscards() {
-    QTest::mouseClick(about_->cmdOK(), Qt::LeftButton);
+    QTest::mouseClick(about_->okButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(about_.isNull());
     QVERIFY(main_->isVisible());
 }
 
 void AboutWindowTest::systemInfoWithNothingRegisteredShowsTheMessage() {
-    QTest::mouseClick(about_->cmdSysInfo(), Qt::LeftButton);
+    QTest::mouseClick(about_->sysInfoButton(), Qt::LeftButton);
     QCOMPARE(messages_.messages, QList<Message>{kUnavailable});
     QVERIFY(os_->programs_.started.empty());
     QVERIFY(about_->isVisible());
@@ -314,7 +314,7 @@ void AboutWindowTest::systemInfoStartsTheRegisteredTool() {
         "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
     os_->registry_.setString("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", tool);
     os_->programs_.startable = {tool};
-    QTest::mouseClick(about_->cmdSysInfo(), Qt::LeftButton);
+    QTest::mouseClick(about_->sysInfoButton(), Qt::LeftButton);
     QVERIFY(messages_.messages.isEmpty());
     QCOMPARE(os_->programs_.started, std::vector<std::string>{tool});
     QCOMPARE(os_->registry_.opened, os_->registry_.closed);
@@ -323,44 +323,44 @@ void AboutWindowTest::systemInfoStartsTheRegisteredTool() {
 
 void AboutWindowTest::clickingTheAddressOnceOpensTheMailLink() {
     QTest::mouseClick(control("Label2"), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(about_->label3(), Qt::RightButton);
+    QTest::mouseClick(about_->feedbackLink(), Qt::RightButton);
     QVERIFY(os_->links_.links.empty());
 
-    QTest::mouseClick(about_->label3(), Qt::LeftButton);
+    QTest::mouseClick(about_->feedbackLink(), Qt::LeftButton);
     const std::string expected =
         std::string("mailto:") + kFeedbackAddress + "?subject=Hourvane%20v2%20Feedback";
     QCOMPARE(os_->links_.links, std::vector<std::string>{expected});
     QCOMPARE(os_->links_.owners, std::vector<NativeWindow>{NativeWindow{about_->winId()}});
-    QCOMPARE(frmAbout::mailLink(), QString::fromStdString(expected));
+    QCOMPARE(AboutWindow::mailLink(), QString::fromStdString(expected));
     QVERIFY(about_->isVisible());
     QVERIFY(messages_.messages.isEmpty());
 }
 
 void AboutWindowTest::helpAboutTwiceGivesOneWindow() {
-    about_->cmdSysInfo()->setFocus();
+    about_->sysInfoButton()->setFocus();
     main_->activateWindow();
     main_->aboutItem()->trigger();
-    QCOMPARE(windows_->find<frmAbout>(), about_.data());
+    QCOMPARE(windows_->find<AboutWindow>(), about_.data());
     int shown = 0;
     for (const QWidget *window : QApplication::topLevelWidgets()) {
-        shown += qobject_cast<const frmAbout *>(window) != nullptr && window->isVisible();
+        shown += qobject_cast<const AboutWindow *>(window) != nullptr && window->isVisible();
     }
     QCOMPARE(shown, 1);
-    QCOMPARE(about_->focusWidget(), about_->cmdSysInfo());
+    QCOMPARE(about_->focusWidget(), about_->sysInfoButton());
 
     about_->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(about_.isNull());
     main_->aboutItem()->trigger();
-    about_ = windows_->find<frmAbout>();
+    about_ = windows_->find<AboutWindow>();
     QVERIFY(about_ != nullptr);
     QVERIFY(about_->isVisible());
-    QCOMPARE(about_->focusWidget(), about_->cmdOK());
+    QCOMPARE(about_->focusWidget(), about_->okButton());
 }
 
 void AboutWindowTest::showsTheProgramIcon() {
     QVERIFY(!about_->windowIcon().isNull());
-    QWidget *picture = about_->picIcon();
+    QWidget *picture = about_->iconBox();
     QCOMPARE(picture->size(), QSize(36, 36));
     const QImage drawn = picture->grab().toImage();
     const QImage icon =
@@ -396,7 +396,7 @@ void AboutWindowTest::staysUsableAfterMainCloses() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(main_.isNull());
     QVERIFY(about_->isVisible());
-    QTest::mouseClick(about_->cmdSysInfo(), Qt::LeftButton);
+    QTest::mouseClick(about_->sysInfoButton(), Qt::LeftButton);
     QCOMPARE(messages_.messages, QList<Message>{kUnavailable});
 }
 

@@ -71,7 +71,13 @@ private slots:
 
 private:
     CalculatorPanel &panel() const { return *shown_->window().calculator(); }
-    TextBox *field(int index) const { return panel().display(index); }
+    // Display(0) to Display(9) and Command1 to Command7, by their names.
+    TextBox *field(int index) const {
+        return panel().findChild<TextBox *>(QStringLiteral("Display(%1)").arg(index));
+    }
+    QPushButton *command(int number) const {
+        return panel().findChild<QPushButton *>(QStringLiteral("Command%1").arg(number));
+    }
     QStringList texts(int from, int count) const;
     QStringList result() const { return texts(6, 3); }
     bool type(int index, const QString &text);
@@ -125,7 +131,7 @@ bool CalculatorPanelTest::typeSet(int firstIndex, const QStringList &set) {
 }
 
 void CalculatorPanelTest::click(int command) {
-    QTest::mouseClick(panel().command(command), Qt::LeftButton);
+    QTest::mouseClick(this->command(command), Qt::LeftButton);
 }
 
 bool CalculatorPanelTest::everythingEmpty() const {

@@ -31,22 +31,22 @@ namespace {
 const QColor kGreen(0, 255, 0);
 
 // The 37 cells of the grid, comma-separated.
-QString GridLine(const Date &date) {
+QString GridLine(const DateWindow &date) {
     QStringList cells;
     for (int i = 0; i < 37; ++i) {
-        cells << date.display(i)->text();
+        cells << date.calendarCell(i)->text();
     }
     return cells.join(QLatin1Char(','));
 }
 
 const QString kEmptyGrid(36, QLatin1Char(','));
 
-QString LightsOn(const Date &date) {
+QString LightsOn(const DateWindow &date) {
     QStringList on;
-    if (date.light1()->isOn()) {
+    if (date.theoreticalLight()->isOn()) {
         on << QStringLiteral("theoretical");
     }
-    if (date.light2()->isOn()) {
+    if (date.factualLight()->isOn()) {
         on << QStringLiteral("factual");
     }
     return on.join(QLatin1Char('+'));
@@ -93,14 +93,14 @@ private:
 
     testing::RecordingMessageSink messages_;
     std::unique_ptr<WindowOpener> windows_;
-    QPointer<Date> date_;
+    QPointer<DateWindow> date_;
 };
 
 void DateWindowTest::init() {
     messages_.clear();
     messages_.whileShown = nullptr;
     windows_ = std::make_unique<WindowOpener>();
-    date_ = windows_->open<Date>([this] { return new Date({messages_, *windows_}); });
+    date_ = windows_->open<DateWindow>([this] { return new DateWindow({messages_, *windows_}); });
     QApplication::setActiveWindow(date_);
     QVERIFY(QTest::qWaitForWindowActive(date_));
 }
@@ -118,7 +118,7 @@ void DateWindowTest::choose(QComboBox *list, const QString &item) {
 }
 
 void DateWindowTest::typeYear(const QString &text) {
-    TextBox *year = date_->year();
+    TextBox *year = date_->yearField();
     year->setFocus();
     year->selectAll();
     QTest::keyClick(year, Qt::Key_Delete);
@@ -128,34 +128,34 @@ void DateWindowTest::typeYear(const QString &text) {
 
 void DateWindowTest::analyze(const QString &day, const QString &month, const QString &year,
                              int range, bool calendar) {
-    choose(date_->day(), day);
-    choose(date_->month(), month);
-    date_->range()->setValue(range);
-    date_->displayCalendar()->setChecked(calendar);
+    choose(date_->dayList(), day);
+    choose(date_->monthList(), month);
+    date_->rangeBar()->setValue(range);
+    date_->calendarCheckBox()->setChecked(calendar);
     typeYear(year);
-    date_->analyze()->click();
+    date_->analyzeButton()->click();
 }
 
 void DateWindowTest::verifyStartState() {
-    QCOMPARE(date_->day()->currentText(), QStringLiteral("1"));
-    QCOMPARE(date_->month()->currentText(), QStringLiteral("January"));
-    QCOMPARE(date_->range()->value(), 1583);
-    QCOMPARE(date_->minimum()->text(), QStringLiteral("1583"));
-    QVERIFY(date_->displayCalendar()->isChecked());
-    QVERIFY(date_->year()->text().isEmpty());
+    QCOMPARE(date_->dayList()->currentText(), QStringLiteral("1"));
+    QCOMPARE(date_->monthList()->currentText(), QStringLiteral("January"));
+    QCOMPARE(date_->rangeBar()->value(), 1583);
+    QCOMPARE(date_->lowestYearField()->text(), QStringLiteral("1583"));
+    QVERIFY(date_->calendarCheckBox()->isChecked());
+    QVERIFY(date_->yearField()->text().isEmpty());
     verifyNoResult();
 }
 
 // Output, the grid and its headings empty, both lights off.
 void DateWindowTest::verifyNoResult() {
-    QCOMPARE(date_->output()->text(), QString());
+    QCOMPARE(date_->weekdayField()->text(), QString());
     QCOMPARE(GridLine(*date_), kEmptyGrid);
-    QCOMPARE(date_->monthLabel()->text(), QString());
-    QCOMPARE(date_->yearLabel()->text(), QString());
+    QCOMPARE(date_->calendarMonth()->text(), QString());
+    QCOMPARE(date_->calendarYear()->text(), QString());
     QCOMPARE(LightsOn(*date_), QString());
     const QColor face = date_->palette().color(QPalette::Button);
-    QCOMPARE(date_->light1()->colour(), face);
-    QCOMPARE(date_->light2()->colour(), face);
+    QCOMPARE(date_->theoreticalLight()->colour(), face);
+    QCOMPARE(date_->factualLight()->colour(), face);
 }
 
 void DateWindowTest::startsInTheStartStateWithFocusInDay() {
@@ -174,7 +174,7 @@ void DateWindowTest::startsInTheStartStateWithFocusInDay() {
     QVERIFY2(std::abs(offCentre.x()) <= frame.x() && std::abs(offCentre.y()) <= frame.y(),
              qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     verifyStartState();
-    QCOMPARE(QApplication::focusWidget(), date_->day());
+    QCOMPARE(QApplication::focusWidget(), date_->dayList());
 }
 
 void DateWindowTest::keepsControlPropertiesOfTheLayout() {
@@ -183,45 +183,46 @@ void DateWindowTest::keepsControlPropertiesOfTheLayout() {
         days << QString::number(i);
     }
     QStringList items;
-    for (int i = 0; i < date_->day()->count(); ++i) {
-        items << date_->day()->itemText(i);
+    for (int i = 0; i < date_->dayList()->count(); ++i) {
+        items << date_->dayList()->itemText(i);
     }
     QCOMPARE(items, days);
     items.clear();
-    for (int i = 0; i < date_->month()->count(); ++i) {
-        items << date_->month()->itemText(i);
+    for (int i = 0; i < date_->monthList()->count(); ++i) {
+        items << date_->monthList()->itemText(i);
     }
     QCOMPARE(items, QStringList({"January", "February", "March", "April", "May", "June", "July",
                                  "August", "September", "October", "November", "December"}));
 
-    QCOMPARE(date_->year()->typingLimit(), 4);
-    QVERIFY(!date_->year()->isReadOnly());
-    QVERIFY(!date_->minimum()->isEnabled());
-    QVERIFY(date_->minimum()->isReadOnly());
-    for (TextBox *locked : {date_->output(), date_->monthLabel(), date_->yearLabel(),
-                            date_->display(0), date_->display(36)}) {
+    QCOMPARE(date_->yearField()->typingLimit(), 4);
+    QVERIFY(!date_->yearField()->isReadOnly());
+    QVERIFY(!date_->lowestYearField()->isEnabled());
+    QVERIFY(date_->lowestYearField()->isReadOnly());
+    for (TextBox *locked : {date_->weekdayField(), date_->calendarMonth(), date_->calendarYear(),
+                            date_->calendarCell(0), date_->calendarCell(36)}) {
         QVERIFY2(locked->isReadOnly(), qPrintable(locked->objectName()));
     }
     for (TextBox *box : date_->findChildren<TextBox *>()) {
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
     }
-    const QScrollBar *range = date_->range();
+    const QScrollBar *range = date_->rangeBar();
     QCOMPARE(range->orientation(), Qt::Horizontal);
     QCOMPARE(range->minimum(), 1);
     QCOMPARE(range->maximum(), 2999);
     QCOMPARE(range->singleStep(), 1);
     QCOMPARE(range->pageStep(), 50);
-    QVERIFY(date_->analyze()->isDefault());
+    QVERIFY(date_->analyzeButton()->isDefault());
 
-    QCOMPARE(date_->day()->toolTip(), QStringLiteral("Any Value Between 1 & 31"));
-    QCOMPARE(date_->month()->toolTip(), QStringLiteral("Months January To December"));
-    QCOMPARE(date_->year()->toolTip(), QStringLiteral("A 4 Digit Integer Value"));
-    QCOMPARE(date_->minimum()->toolTip(), QStringLiteral("Only Theoretical Analysis Before 1583"));
-    QCOMPARE(date_->analyze()->toolTip(), QStringLiteral("Find The Day Of Date"));
-    QCOMPARE(date_->output()->toolTip(), QStringLiteral("The Analysis Result"));
-    QCOMPARE(date_->reset()->toolTip(), QStringLiteral("Reset All Values To Default"));
-    QCOMPARE(date_->clear()->toolTip(), QStringLiteral("Clear The Values"));
+    QCOMPARE(date_->dayList()->toolTip(), QStringLiteral("Any Value Between 1 & 31"));
+    QCOMPARE(date_->monthList()->toolTip(), QStringLiteral("Months January To December"));
+    QCOMPARE(date_->yearField()->toolTip(), QStringLiteral("A 4 Digit Integer Value"));
+    QCOMPARE(date_->lowestYearField()->toolTip(),
+             QStringLiteral("Only Theoretical Analysis Before 1583"));
+    QCOMPARE(date_->analyzeButton()->toolTip(), QStringLiteral("Find The Day Of Date"));
+    QCOMPARE(date_->weekdayField()->toolTip(), QStringLiteral("The Analysis Result"));
+    QCOMPARE(date_->resetButton()->toolTip(), QStringLiteral("Reset All Values To Default"));
+    QCOMPARE(date_->clearButton()->toolTip(), QStringLiteral("Clear The Values"));
     QCOMPARE(date_->findChild<QLabel *>(QStringLiteral("Theory"))->toolTip(),
              QStringLiteral("Results Are Theoretical"));
     QCOMPARE(date_->findChild<QLabel *>(QStringLiteral("Fact"))->toolTip(),
@@ -229,7 +230,7 @@ void DateWindowTest::keepsControlPropertiesOfTheLayout() {
 
     QCOMPARE(date_->menuBar()->actions().size(), 1);
     QCOMPARE(date_->menuBar()->actions().front()->text(), QStringLiteral("&Help"));
-    QCOMPARE(date_->infoItem()->text(), QStringLiteral("&Information"));
+    QCOMPARE(date_->informationItem()->text(), QStringLiteral("&Information"));
 
     // Faces as the layout gives them: family kind, points, bold, italic.
     const auto font = [this](const char *name) {
@@ -311,13 +312,13 @@ void DateWindowTest::fitsEveryCaptionAndResultInItsControl() {
         return QFontMetrics(box->font()).horizontalAdvance(text) <= room;
     };
     const QList<QPair<const TextBox *, QString>> widest = {
-        {date_->output(), QStringLiteral("Wednesday")},
-        {date_->monthLabel(), QStringLiteral("September")},
-        {date_->yearLabel(), QStringLiteral("0999")},
-        {date_->minimum(), QStringLiteral("2999")},
-        {date_->year(), QStringLiteral("2000")},
-        {date_->display(36), QStringLiteral("31")},
-        {date_->display(28), QStringLiteral("28")}};
+        {date_->weekdayField(), QStringLiteral("Wednesday")},
+        {date_->calendarMonth(), QStringLiteral("September")},
+        {date_->calendarYear(), QStringLiteral("0999")},
+        {date_->lowestYearField(), QStringLiteral("2999")},
+        {date_->yearField(), QStringLiteral("2000")},
+        {date_->calendarCell(36), QStringLiteral("31")},
+        {date_->calendarCell(28), QStringLiteral("28")}};
     for (const auto &[box, text] : widest) {
         QVERIFY2(fits(box, text), qPrintable(box->objectName() + QStringLiteral(": ") + text));
     }
@@ -343,19 +344,19 @@ void DateWindowTest::tabsThroughTheControlsInOrder() {
 }
 
 void DateWindowTest::offersAChoiceFromTheListsOnly() {
-    for (QComboBox *list : {date_->day(), date_->month()}) {
+    for (QComboBox *list : {date_->dayList(), date_->monthList()}) {
         QVERIFY(!list->isEditable());
         QVERIFY(list->lineEdit() == nullptr);
     }
     // Keys pick items; they cannot write a text of their own.
-    date_->day()->setFocus();
-    QTest::keyClick(date_->day(), Qt::Key_Down);
-    QCOMPARE(date_->day()->currentText(), QStringLiteral("2"));
-    QTest::keyClicks(date_->day(), QStringLiteral("x9"));
-    QVERIFY(date_->day()->findText(date_->day()->currentText()) >= 0);
-    date_->month()->setFocus();
-    QTest::keyClick(date_->month(), Qt::Key_End);
-    QCOMPARE(date_->month()->currentText(), QStringLiteral("December"));
+    date_->dayList()->setFocus();
+    QTest::keyClick(date_->dayList(), Qt::Key_Down);
+    QCOMPARE(date_->dayList()->currentText(), QStringLiteral("2"));
+    QTest::keyClicks(date_->dayList(), QStringLiteral("x9"));
+    QVERIFY(date_->dayList()->findText(date_->dayList()->currentText()) >= 0);
+    date_->monthList()->setFocus();
+    QTest::keyClick(date_->monthList(), Qt::Key_End);
+    QCOMPARE(date_->monthList()->currentText(), QStringLiteral("December"));
 }
 
 void DateWindowTest::analyzesThroughTheWindow_data() {
@@ -445,17 +446,17 @@ void DateWindowTest::analyzesThroughTheWindow() {
     QFETCH(bool, calendar);
     analyze(day, month, year, range, calendar);
     QVERIFY2(messages_.messages.isEmpty(), qPrintable(messages_.messages.value(0).text));
-    QTEST(date_->output()->text(), "weekday");
+    QTEST(date_->weekdayField()->text(), "weekday");
     QTEST(LightsOn(*date_), "light");
     QTEST(GridLine(*date_), "grid");
-    QTEST(date_->monthLabel()->text(), "monthLabel");
-    QTEST(date_->yearLabel()->text(), "yearLabel");
+    QTEST(date_->calendarMonth()->text(), "monthLabel");
+    QTEST(date_->calendarYear()->text(), "yearLabel");
     // What the user chose is left as it was.
-    QCOMPARE(date_->day()->currentText(), day);
-    QCOMPARE(date_->month()->currentText(), month);
-    QCOMPARE(date_->year()->text(), year);
-    QCOMPARE(date_->range()->value(), range);
-    QCOMPARE(date_->displayCalendar()->isChecked(), calendar);
+    QCOMPARE(date_->dayList()->currentText(), day);
+    QCOMPARE(date_->monthList()->currentText(), month);
+    QCOMPARE(date_->yearField()->text(), year);
+    QCOMPARE(date_->rangeBar()->value(), range);
+    QCOMPARE(date_->calendarCheckBox()->isChecked(), calendar);
     if (calendar && day == QStringLiteral("29")) {
         testing::SaveScreenshot(date_, QStringLiteral("date-analysis"));
     }
@@ -549,7 +550,7 @@ void DateWindowTest::refusesAfterASuccessWithoutATrace() {
     QFETCH(QString, month);
     QFETCH(QString, year);
     analyze(QStringLiteral("1"), QStringLiteral("March"), QStringLiteral("1500"), 1);
-    QCOMPARE(date_->output()->text(), QStringLiteral("Thursday"));
+    QCOMPARE(date_->weekdayField()->text(), QStringLiteral("Thursday"));
     QCOMPARE(LightsOn(*date_), QStringLiteral("theoretical"));
 
     analyze(day, month, year);
@@ -558,9 +559,9 @@ void DateWindowTest::refusesAfterASuccessWithoutATrace() {
     QTEST(shown.text, "message");
     QTEST(shown.title, "title");
     QCOMPARE(shown.icon, MessageIcon::Warning);
-    QTEST(date_->day()->currentText(), "dayAfter");
-    QTEST(date_->month()->currentText(), "monthAfter");
-    QTEST(date_->year()->text(), "yearAfter");
+    QTEST(date_->dayList()->currentText(), "dayAfter");
+    QTEST(date_->monthList()->currentText(), "monthAfter");
+    QTEST(date_->yearField()->text(), "yearAfter");
     verifyNoResult();
 }
 
@@ -568,29 +569,29 @@ void DateWindowTest::cleansUpOnlyAfterTheBoxIsClosed() {
     analyze(QStringLiteral("29"), QStringLiteral("February"), QStringLiteral("2000"));
     QStringList whileOpen;
     messages_.whileShown = [&](const Message &) {
-        whileOpen << date_->day()->currentText() << date_->month()->currentText()
-                  << date_->year()->text() << GridLine(*date_);
+        whileOpen << date_->dayList()->currentText() << date_->monthList()->currentText()
+                  << date_->yearField()->text() << GridLine(*date_);
     };
     typeYear(QStringLiteral("1900"));
-    date_->analyze()->click();
+    date_->analyzeButton()->click();
     // The grid is erased before the checks; the inputs wait for the box.
     QCOMPARE(whileOpen, QStringList({"29", "February", "1900", kEmptyGrid}));
-    QCOMPARE(date_->day()->currentText(), QStringLiteral("1"));
-    QCOMPARE(date_->month()->currentText(), QStringLiteral("January"));
-    QCOMPARE(date_->year()->text(), QString());
+    QCOMPARE(date_->dayList()->currentText(), QStringLiteral("1"));
+    QCOMPARE(date_->monthList()->currentText(), QStringLiteral("January"));
+    QCOMPARE(date_->yearField()->text(), QString());
 }
 
 void DateWindowTest::lightsOneLightAtATime() {
     const QColor face = date_->palette().color(QPalette::Button);
     analyze(QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1582"), 1);
-    QCOMPARE(date_->light1()->colour(), kGreen);
-    QCOMPARE(date_->light2()->colour(), face);
+    QCOMPARE(date_->theoreticalLight()->colour(), kGreen);
+    QCOMPARE(date_->factualLight()->colour(), face);
     analyze(QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1583"), 1);
-    QCOMPARE(date_->light1()->colour(), face);
-    QCOMPARE(date_->light2()->colour(), kGreen);
+    QCOMPARE(date_->theoreticalLight()->colour(), face);
+    QCOMPARE(date_->factualLight()->colour(), kGreen);
     analyze(QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1"), 1);
-    QCOMPARE(date_->light1()->colour(), kGreen);
-    QCOMPARE(date_->light2()->colour(), face);
+    QCOMPARE(date_->theoreticalLight()->colour(), kGreen);
+    QCOMPARE(date_->factualLight()->colour(), face);
 }
 
 void DateWindowTest::enterRunsAnalyzeUnlessAnotherButtonHasTheFocus_data() {
@@ -617,32 +618,32 @@ void DateWindowTest::enterRunsAnalyzeUnlessAnotherButtonHasTheFocus() {
     control->setFocus();
     QCOMPARE(QApplication::focusWidget(), control);
     QTest::keyClick(control, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QTEST(date_->output()->text(), "output");
+    QTEST(date_->weekdayField()->text(), "output");
     QVERIFY(messages_.messages.isEmpty());
     // Clear and Reset both empty Year; Analyze leaves it.
-    QCOMPARE(date_->year()->text().isEmpty(), focus == "Clear" || focus == "Reset");
+    QCOMPARE(date_->yearField()->text().isEmpty(), focus == "Clear" || focus == "Reset");
 }
 
 QPoint DateWindowTest::rangePartCentre(QStyle::SubControl part) const {
     QStyleOptionSlider option;
-    option.initFrom(date_->range());
+    option.initFrom(date_->rangeBar());
     option.orientation = Qt::Horizontal;
-    option.minimum = date_->range()->minimum();
-    option.maximum = date_->range()->maximum();
-    option.sliderPosition = date_->range()->sliderPosition();
-    option.sliderValue = date_->range()->value();
-    option.singleStep = date_->range()->singleStep();
-    option.pageStep = date_->range()->pageStep();
+    option.minimum = date_->rangeBar()->minimum();
+    option.maximum = date_->rangeBar()->maximum();
+    option.sliderPosition = date_->rangeBar()->sliderPosition();
+    option.sliderValue = date_->rangeBar()->value();
+    option.singleStep = date_->rangeBar()->singleStep();
+    option.pageStep = date_->rangeBar()->pageStep();
     option.subControls = QStyle::SC_All;
-    return date_->range()
+    return date_->rangeBar()
         ->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &option, part, date_->range())
+        ->subControlRect(QStyle::CC_ScrollBar, &option, part, date_->rangeBar())
         .center();
 }
 
 void DateWindowTest::rangeShowsEachCompletedChangeInMinimum() {
-    QScrollBar *range = date_->range();
-    TextBox *minimum = date_->minimum();
+    QScrollBar *range = date_->rangeBar();
+    TextBox *minimum = date_->lowestYearField();
     range->setFocus();
     // Each key a step in the direction it names.
     QTest::keyClick(range, Qt::Key_Right);
@@ -678,8 +679,8 @@ void DateWindowTest::rangeShowsEachCompletedChangeInMinimum() {
 }
 
 void DateWindowTest::rangeShowsADraggedThumbOnlyWhenReleased() {
-    QScrollBar *range = date_->range();
-    TextBox *minimum = date_->minimum();
+    QScrollBar *range = date_->rangeBar();
+    TextBox *minimum = date_->lowestYearField();
     const QPoint thumb = rangePartCentre(QStyle::SC_ScrollBarSlider);
     QTest::mousePress(range, Qt::LeftButton, {}, thumb);
     QVERIFY(range->isSliderDown());
@@ -698,23 +699,23 @@ void DateWindowTest::rangeShowsADraggedThumbOnlyWhenReleased() {
 void DateWindowTest::clearEmptiesTheResultsAndKeepsTheChoices() {
     analyze(QStringLiteral("29"), QStringLiteral("February"), QStringLiteral("2000"), 1600, false);
     analyze(QStringLiteral("29"), QStringLiteral("February"), QStringLiteral("2000"), 1600, true);
-    QCOMPARE(date_->output()->text(), QStringLiteral("Tuesday"));
-    date_->clear()->click();
-    QCOMPARE(date_->year()->text(), QString());
+    QCOMPARE(date_->weekdayField()->text(), QStringLiteral("Tuesday"));
+    date_->clearButton()->click();
+    QCOMPARE(date_->yearField()->text(), QString());
     verifyNoResult();
-    QCOMPARE(date_->day()->currentText(), QStringLiteral("29"));
-    QCOMPARE(date_->month()->currentText(), QStringLiteral("February"));
-    QCOMPARE(date_->range()->value(), 1600);
-    QCOMPARE(date_->minimum()->text(), QStringLiteral("1600"));
-    QVERIFY(date_->displayCalendar()->isChecked());
+    QCOMPARE(date_->dayList()->currentText(), QStringLiteral("29"));
+    QCOMPARE(date_->monthList()->currentText(), QStringLiteral("February"));
+    QCOMPARE(date_->rangeBar()->value(), 1600);
+    QCOMPARE(date_->lowestYearField()->text(), QStringLiteral("1600"));
+    QVERIFY(date_->calendarCheckBox()->isChecked());
     QVERIFY(messages_.messages.isEmpty());
 }
 
 void DateWindowTest::resetBringsBackTheStartState() {
     analyze(QStringLiteral("15"), QStringLiteral("August"), QStringLiteral("2024"), 2000, false);
-    QCOMPARE(date_->output()->text(), QStringLiteral("Thursday"));
-    QCOMPARE(date_->minimum()->text(), QStringLiteral("2000"));
-    date_->reset()->click();
+    QCOMPARE(date_->weekdayField()->text(), QStringLiteral("Thursday"));
+    QCOMPARE(date_->lowestYearField()->text(), QStringLiteral("2000"));
+    date_->resetButton()->click();
     verifyStartState();
     QVERIFY(messages_.messages.isEmpty());
 }
@@ -724,33 +725,33 @@ void DateWindowTest::opensOnceFromTheMainWindowAndAfreshAfterClosing() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(date_.isNull());
 
-    auto *main = new Main({messages_, *windows_});
+    auto *main = new MainWindow({messages_, *windows_});
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->show();
     main->dateItem()->trigger();
-    date_ = windows_->find<Date>();
+    date_ = windows_->find<DateWindow>();
     QVERIFY(date_ != nullptr);
     QVERIFY(date_->isVisible());
     QVERIFY(date_->parentWidget() == nullptr);
     analyze(QStringLiteral("4"), QStringLiteral("July"), QStringLiteral("1776"), 1700);
-    QCOMPARE(date_->output()->text(), QStringLiteral("Thursday"));
+    QCOMPARE(date_->weekdayField()->text(), QStringLiteral("Thursday"));
 
     main->dateItem()->trigger();
-    QCOMPARE(windows_->find<Date>(), date_.data());
+    QCOMPARE(windows_->find<DateWindow>(), date_.data());
     const QWidgetList windows = QApplication::topLevelWidgets();
-    QCOMPARE(
-        std::count_if(windows.cbegin(), windows.cend(),
-                      [](const QWidget *w) { return qobject_cast<const Date *>(w) != nullptr; }),
-        1);
-    QCOMPARE(date_->output()->text(), QStringLiteral("Thursday"));
-    QCOMPARE(date_->year()->text(), QStringLiteral("1776"));
+    QCOMPARE(std::count_if(
+                 windows.cbegin(), windows.cend(),
+                 [](const QWidget *w) { return qobject_cast<const DateWindow *>(w) != nullptr; }),
+             1);
+    QCOMPARE(date_->weekdayField()->text(), QStringLiteral("Thursday"));
+    QCOMPARE(date_->yearField()->text(), QStringLiteral("1776"));
 
     date_->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(date_.isNull());
     QVERIFY(main->isVisible());
     main->dateItem()->trigger();
-    date_ = windows_->find<Date>();
+    date_ = windows_->find<DateWindow>();
     QVERIFY(date_ != nullptr);
     verifyStartState();
 }

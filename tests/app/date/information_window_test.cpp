@@ -32,17 +32,17 @@ private slots:
     void hasAnIconOfItsOwn();
 
 private:
-    Information *openFromDate();
+    InformationWindow *openFromDate();
     int informationWindows() const;
 
     testing::RecordingMessageSink messages_;
     std::unique_ptr<WindowOpener> windows_;
-    QPointer<Date> date_;
+    QPointer<DateWindow> date_;
 };
 
 void InformationWindowTest::init() {
     windows_ = std::make_unique<WindowOpener>();
-    date_ = windows_->open<Date>([this] { return new Date({messages_, *windows_}); });
+    date_ = windows_->open<DateWindow>([this] { return new DateWindow({messages_, *windows_}); });
     QVERIFY(QTest::qWaitForWindowExposed(date_));
 }
 
@@ -52,20 +52,20 @@ void InformationWindowTest::cleanup() {
     delete date_;
 }
 
-Information *InformationWindowTest::openFromDate() {
-    date_->infoItem()->trigger();
-    return windows_->find<Information>();
+InformationWindow *InformationWindowTest::openFromDate() {
+    date_->informationItem()->trigger();
+    return windows_->find<InformationWindow>();
 }
 
 int InformationWindowTest::informationWindows() const {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return static_cast<int>(std::count_if(windows.cbegin(), windows.cend(), [](const QWidget *w) {
-        return qobject_cast<const Information *>(w) != nullptr;
+        return qobject_cast<const InformationWindow *>(w) != nullptr;
     }));
 }
 
 void InformationWindowTest::opensOnceFromTheHelpMenuOfDate() {
-    Information *first = openFromDate();
+    InformationWindow *first = openFromDate();
     QVERIFY(first != nullptr);
     QVERIFY(first->isVisible());
     QVERIFY(first->parentWidget() == nullptr);
@@ -75,7 +75,7 @@ void InformationWindowTest::opensOnceFromTheHelpMenuOfDate() {
 }
 
 void InformationWindowTest::outlivesTheDateWindow() {
-    QPointer<Information> information = openFromDate();
+    QPointer<InformationWindow> information = openFromDate();
     date_->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(date_.isNull());
@@ -83,7 +83,7 @@ void InformationWindowTest::outlivesTheDateWindow() {
     QVERIFY(information->isVisible());
 
     // A new Date finds the one Information window already there.
-    date_ = windows_->open<Date>([this] { return new Date({messages_, *windows_}); });
+    date_ = windows_->open<DateWindow>([this] { return new DateWindow({messages_, *windows_}); });
     QCOMPARE(openFromDate(), information.data());
     QCOMPARE(informationWindows(), 1);
 
@@ -94,7 +94,7 @@ void InformationWindowTest::outlivesTheDateWindow() {
 }
 
 void InformationWindowTest::showsTheThreeFactsInItsFrame() {
-    const Information *information = openFromDate();
+    const InformationWindow *information = openFromDate();
     QCOMPARE(information->windowTitle(), QStringLiteral("Information"));
     QCOMPARE(information->size(), ToPixels({0, 0, 5055, 4950}).size());
     QCOMPARE(information->minimumSize(), information->maximumSize());
@@ -142,7 +142,7 @@ void InformationWindowTest::placesEveryControlAtItsTwips() {
 }
 
 void InformationWindowTest::wrapsEveryFactWithinItsLabel() {
-    const Information *information = openFromDate();
+    const InformationWindow *information = openFromDate();
     QVERIFY(testing::CaptionsThatDoNotFit(information).isEmpty());
     for (const QLabel *label : information->findChildren<QLabel *>()) {
         const QRect needed = QFontMetrics(label->font())
@@ -159,7 +159,7 @@ void InformationWindowTest::wrapsEveryFactWithinItsLabel() {
 }
 
 void InformationWindowTest::hasAnIconOfItsOwn() {
-    const Information *information = openFromDate();
+    const InformationWindow *information = openFromDate();
     const QIcon own = information->windowIcon();
     QVERIFY(!own.isNull());
     const QImage picture = own.pixmap(32, 32).toImage();

@@ -47,26 +47,27 @@ void ConverterPanelTest::cleanup() {
 
 QRadioButton *ConverterPanelTest::option(const QString &unit) const {
     if (unit == QLatin1String("hours")) {
-        return panel().option1();
+        return panel().hoursOption();
     }
     if (unit == QLatin1String("minutes")) {
-        return panel().option2();
+        return panel().minutesOption();
     }
     return nullptr;
 }
 
 QStringList ConverterPanelTest::fields() const {
-    return testing::TextsOf({panel().text1(), panel().text2(), panel().text3(), panel().text4()});
+    return testing::TextsOf({panel().decimalField(), panel().resultHours(), panel().resultMinutes(),
+                             panel().resultSeconds()});
 }
 
 // Types the value, clicks the unit's option (none for an empty unit) and
 // clicks Convert.
 void ConverterPanelTest::convert(const QString &text, const QString &unit) {
-    testing::TypeInto(panel().text1(), text);
+    testing::TypeInto(panel().decimalField(), text);
     if (QRadioButton *chosen = option(unit)) {
         QTest::mouseClick(chosen, Qt::LeftButton);
     }
-    QTest::mouseClick(panel().command9(), Qt::LeftButton);
+    QTest::mouseClick(panel().convertButton(), Qt::LeftButton);
 }
 
 void ConverterPanelTest::convertsTheTypedValue_data() {
@@ -135,9 +136,9 @@ void ConverterPanelTest::refusesAndClearsAfterTheBoxCloses() {
     QFETCH(QString, message);
     QFETCH(bool, clears);
     // Results of an earlier conversion beside the value.
-    panel().text2()->write(QStringLiteral("1"));
-    panel().text3()->write(QStringLiteral("30"));
-    panel().text4()->write(QStringLiteral("0"));
+    panel().resultHours()->write(QStringLiteral("1"));
+    panel().resultMinutes()->write(QStringLiteral("30"));
+    panel().resultSeconds()->write(QStringLiteral("0"));
     const QStringList before = QStringList({text, "1", "30", "0"});
     QStringList whileShown;
     shown_->messages.whileShown = [&](const Message &) { whileShown = fields(); };
@@ -156,12 +157,12 @@ void ConverterPanelTest::keepsValueAndOldResultsWithoutAUnit() {
     convert(QStringLiteral("1.5"), QStringLiteral("hours"));
     QCOMPARE(fields(), QStringList({"1.5", "1", "30", "0"}));
     // The user cannot unselect an option; the program can, as at start.
-    panel().option1()->setAutoExclusive(false);
-    panel().option1()->setChecked(false);
-    panel().option1()->setAutoExclusive(true);
-    testing::TypeInto(panel().text1(), QStringLiteral("5"));
+    panel().hoursOption()->setAutoExclusive(false);
+    panel().hoursOption()->setChecked(false);
+    panel().hoursOption()->setAutoExclusive(true);
+    testing::TypeInto(panel().decimalField(), QStringLiteral("5"));
 
-    QTest::mouseClick(panel().command9(), Qt::LeftButton);
+    QTest::mouseClick(panel().convertButton(), Qt::LeftButton);
 
     QCOMPARE(shown_->messages.messages, QList<Message>({Reminder("Select Hours Or Minutes")}));
     QCOMPARE(fields(), QStringList({"1.55", "1", "30", "0"}));
@@ -170,29 +171,29 @@ void ConverterPanelTest::keepsValueAndOldResultsWithoutAUnit() {
 void ConverterPanelTest::clearEmptiesTheFieldsAndKeepsTheUnit() {
     convert(QStringLiteral("90"), QStringLiteral("minutes"));
     QCOMPARE(fields(), QStringList({"90", "1", "30", "0"}));
-    QTest::mouseClick(panel().command8(), Qt::LeftButton);
+    QTest::mouseClick(panel().clearButton(), Qt::LeftButton);
     QCOMPARE(fields(), QStringList({"", "", "", ""}));
-    QVERIFY(panel().option2()->isChecked());
-    QVERIFY(!panel().option1()->isChecked());
+    QVERIFY(panel().minutesOption()->isChecked());
+    QVERIFY(!panel().hoursOption()->isChecked());
     QVERIFY(shown_->messages.messages.isEmpty());
 
     // The next value converts in the unit kept.
-    testing::TypeInto(panel().text1(), QStringLiteral("45.5"));
-    QTest::mouseClick(panel().command9(), Qt::LeftButton);
+    testing::TypeInto(panel().decimalField(), QStringLiteral("45.5"));
+    QTest::mouseClick(panel().convertButton(), Qt::LeftButton);
     QCOMPARE(fields(), QStringList({"45.5", "0", "45", "30"}));
 }
 
 void ConverterPanelTest::optionsExcludeEachOtherWithinTheirFrameOnly() {
     const CreatorPanel &creator = *shown_->window().creator();
-    QTest::mouseClick(creator.option5(), Qt::LeftButton);
-    QTest::mouseClick(panel().option1(), Qt::LeftButton);
-    QVERIFY(panel().option1()->isChecked());
-    QTest::mouseClick(panel().option2(), Qt::LeftButton);
-    QVERIFY(panel().option2()->isChecked());
-    QVERIFY(!panel().option1()->isChecked());
-    QVERIFY2(creator.option5()->isChecked(), "the creator's unit is its own");
-    QTest::mouseClick(creator.option3(), Qt::LeftButton);
-    QVERIFY(panel().option2()->isChecked());
+    QTest::mouseClick(creator.secondsOption(), Qt::LeftButton);
+    QTest::mouseClick(panel().hoursOption(), Qt::LeftButton);
+    QVERIFY(panel().hoursOption()->isChecked());
+    QTest::mouseClick(panel().minutesOption(), Qt::LeftButton);
+    QVERIFY(panel().minutesOption()->isChecked());
+    QVERIFY(!panel().hoursOption()->isChecked());
+    QVERIFY2(creator.secondsOption()->isChecked(), "the creator's unit is its own");
+    QTest::mouseClick(creator.hoursOption(), Qt::LeftButton);
+    QVERIFY(panel().minutesOption()->isChecked());
 }
 
 void ConverterPanelTest::hidingTheFractionSectionChangesNothing() {
@@ -204,11 +205,11 @@ void ConverterPanelTest::hidingTheFractionSectionChangesNothing() {
     QAction *hide = shown_->window().hideFractionItem();
     hide->trigger();
     QCOMPARE(fields(), shownFields);
-    QVERIFY(panel().option1()->isChecked());
+    QVERIFY(panel().hoursOption()->isChecked());
     hide->trigger();
     QCOMPARE(fields(), shownFields);
-    QVERIFY(panel().option1()->isChecked());
-    QVERIFY(!panel().option2()->isChecked());
+    QVERIFY(panel().hoursOption()->isChecked());
+    QVERIFY(!panel().minutesOption()->isChecked());
 }
 
 QTEST_MAIN(ConverterPanelTest)

@@ -46,31 +46,32 @@ void CreatorPanelTest::cleanup() {
 
 QRadioButton *CreatorPanelTest::option(const QString &unit) const {
     if (unit == QLatin1String("hours")) {
-        return panel().option3();
+        return panel().hoursOption();
     }
     if (unit == QLatin1String("minutes")) {
-        return panel().option4();
+        return panel().minutesOption();
     }
     if (unit == QLatin1String("seconds")) {
-        return panel().option5();
+        return panel().secondsOption();
     }
     return nullptr;
 }
 
 QStringList CreatorPanelTest::fields() const {
-    return testing::TextsOf({panel().text5(), panel().text6(), panel().text7(), panel().text8()});
+    return testing::TextsOf({panel().hoursField(), panel().minutesField(), panel().secondsField(),
+                             panel().resultField()});
 }
 
 // Types hours, minutes and seconds, clicks the unit's option (none for an
 // empty unit) and clicks Convert.
 void CreatorPanelTest::convert(const QStringList &inputs, const QString &unit) {
-    testing::TypeInto(panel().text5(), inputs.at(0));
-    testing::TypeInto(panel().text6(), inputs.at(1));
-    testing::TypeInto(panel().text7(), inputs.at(2));
+    testing::TypeInto(panel().hoursField(), inputs.at(0));
+    testing::TypeInto(panel().minutesField(), inputs.at(1));
+    testing::TypeInto(panel().secondsField(), inputs.at(2));
     if (QRadioButton *chosen = option(unit)) {
         QTest::mouseClick(chosen, Qt::LeftButton);
     }
-    QTest::mouseClick(panel().command11(), Qt::LeftButton);
+    QTest::mouseClick(panel().convertButton(), Qt::LeftButton);
 }
 
 void CreatorPanelTest::convertsTheTypedTime_data() {
@@ -141,7 +142,7 @@ void CreatorPanelTest::refusesAndClearsAfterTheBoxCloses() {
     QFETCH(QString, message);
     QFETCH(bool, clears);
     // The result of an earlier conversion beside the inputs.
-    panel().text8()->write(QStringLiteral("1.5"));
+    panel().resultField()->write(QStringLiteral("1.5"));
     const QStringList before = inputs + QStringList({"1.5"});
     QStringList whileShown;
     shown_->messages.whileShown = [&](const Message &) { whileShown = fields(); };
@@ -159,27 +160,28 @@ void CreatorPanelTest::refusesAndClearsAfterTheBoxCloses() {
 void CreatorPanelTest::clearEmptiesTheFieldsAndKeepsTheUnit() {
     convert({"1", "30", "0"}, QStringLiteral("seconds"));
     QCOMPARE(fields(), QStringList({"1", "30", "0", "5400"}));
-    QTest::mouseClick(panel().command12(), Qt::LeftButton);
+    QTest::mouseClick(panel().clearButton(), Qt::LeftButton);
     QCOMPARE(fields(), QStringList({"", "", "", ""}));
-    QVERIFY(panel().option5()->isChecked());
+    QVERIFY(panel().secondsOption()->isChecked());
     QVERIFY(shown_->messages.messages.isEmpty());
 
     // The next time converts in the unit kept.
-    testing::TypeInto(panel().text6(), QStringLiteral("2"));
-    QTest::mouseClick(panel().command11(), Qt::LeftButton);
+    testing::TypeInto(panel().minutesField(), QStringLiteral("2"));
+    QTest::mouseClick(panel().convertButton(), Qt::LeftButton);
     QCOMPARE(fields(), QStringList({"", "2", "", "120"}));
 }
 
 void CreatorPanelTest::optionsExcludeEachOtherWithinTheirFrameOnly() {
     const ConverterPanel &converter = *shown_->window().converter();
-    QTest::mouseClick(converter.option1(), Qt::LeftButton);
-    for (QRadioButton *chosen : {panel().option3(), panel().option4(), panel().option5()}) {
+    QTest::mouseClick(converter.hoursOption(), Qt::LeftButton);
+    for (QRadioButton *chosen :
+         {panel().hoursOption(), panel().minutesOption(), panel().secondsOption()}) {
         QTest::mouseClick(chosen, Qt::LeftButton);
         for (const QRadioButton *other :
-             {panel().option3(), panel().option4(), panel().option5()}) {
+             {panel().hoursOption(), panel().minutesOption(), panel().secondsOption()}) {
             QCOMPARE(other->isChecked(), other == chosen);
         }
-        QVERIFY2(converter.option1()->isChecked(), "the converter's unit is its own");
+        QVERIFY2(converter.hoursOption()->isChecked(), "the converter's unit is its own");
     }
 }
 
@@ -189,20 +191,20 @@ void CreatorPanelTest::hidingTheFractionSectionChangesNothing() {
     QCOMPARE(shownFields, QStringList({"999", "0", "0.1", "999.000027778"}));
     // Both tools with results, for review.
     ConverterPanel &converter = *shown_->window().converter();
-    testing::TypeInto(converter.text1(), QStringLiteral("0.99999999"));
-    QTest::mouseClick(converter.option1(), Qt::LeftButton);
-    QTest::mouseClick(converter.command9(), Qt::LeftButton);
+    testing::TypeInto(converter.decimalField(), QStringLiteral("0.99999999"));
+    QTest::mouseClick(converter.hoursOption(), Qt::LeftButton);
+    QTest::mouseClick(converter.convertButton(), Qt::LeftButton);
     testing::SaveScreenshot(&shown_->window(), QStringLiteral("fraction-results"));
 
     QAction *hide = shown_->window().hideFractionItem();
     hide->trigger();
     QCOMPARE(fields(), shownFields);
-    QVERIFY(panel().option3()->isChecked());
+    QVERIFY(panel().hoursOption()->isChecked());
     hide->trigger();
     QCOMPARE(fields(), shownFields);
-    QVERIFY(panel().option3()->isChecked());
-    QVERIFY(!panel().option4()->isChecked() && !panel().option5()->isChecked());
-    QCOMPARE(converter.text4()->text(), QStringLiteral("59.999964"));
+    QVERIFY(panel().hoursOption()->isChecked());
+    QVERIFY(!panel().minutesOption()->isChecked() && !panel().secondsOption()->isChecked());
+    QCOMPARE(converter.resultSeconds()->text(), QStringLiteral("59.999964"));
 }
 
 QTEST_MAIN(CreatorPanelTest)

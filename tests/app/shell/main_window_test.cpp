@@ -55,14 +55,14 @@ private:
 
     testing::RecordingMessageSink messages_;
     std::unique_ptr<WindowOpener> windows_;
-    QPointer<Main> main_;
+    QPointer<MainWindow> main_;
     bool canActivate_ = true;
 };
 
 void MainWindowTest::init() {
     messages_.clear();
     windows_ = std::make_unique<WindowOpener>();
-    main_ = new Main({messages_, *windows_});
+    main_ = new MainWindow({messages_, *windows_});
     main_->setAttribute(Qt::WA_DeleteOnClose);
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
@@ -94,13 +94,14 @@ void MainWindowTest::startsWithEveryFieldEmptyAndFocusInFirstHours() {
     const CalculatorPanel &calculator = *main_->calculator();
     QVERIFY(calculator.sign()->text().isEmpty());
     QVERIFY(!calculator.constantCaption()->isVisible());
-    QCOMPARE(QApplication::focusWidget(), calculator.display(0));
+    QCOMPARE(QApplication::focusWidget(), calculator.firstHours());
     QVERIFY(!(main_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(main_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(main_->minimumSize(), main_->maximumSize());
     // Display(4) covers Display(9), which lies in the frame beneath it.
-    const QPoint middle = calculator.display(4)->geometry().center();
-    QCOMPARE(main_->centralWidget()->childAt(middle + calculator.pos()), calculator.display(4));
+    const QPoint middle = calculator.secondMinutes()->geometry().center();
+    QCOMPARE(main_->centralWidget()->childAt(middle + calculator.pos()),
+             calculator.secondMinutes());
 }
 
 void MainWindowTest::placesEveryControlAtItsTwips_data() {
@@ -143,18 +144,18 @@ void MainWindowTest::fitsEveryCaptionInItsControl() {
 
 void MainWindowTest::keepsFieldPropertiesOfTheLayout() {
     const CalculatorPanel &calculator = *main_->calculator();
-    QCOMPARE(calculator.display(2)->typingLimit(), 8);
-    QCOMPARE(calculator.display(8)->typingLimit(), 9);
-    QVERIFY(calculator.display(6)->isReadOnly());
-    QVERIFY(!calculator.display(9)->isReadOnly());
-    QCOMPARE(calculator.display(0)->toolTip(), QStringLiteral("Enter Whole Hours"));
-    QCOMPARE(calculator.display(8)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QCOMPARE(calculator.command(3)->toolTip(), QStringLiteral("Multiply (With A Constant)"));
-    QCOMPARE(main_->converter()->text1()->typingLimit(), 10);
-    QVERIFY(main_->converter()->text4()->isReadOnly());
-    QCOMPARE(main_->creator()->text8()->toolTip(),
+    QCOMPARE(calculator.firstSeconds()->typingLimit(), 8);
+    QCOMPARE(calculator.resultSeconds()->typingLimit(), 9);
+    QVERIFY(calculator.resultHours()->isReadOnly());
+    QVERIFY(!calculator.constantField()->isReadOnly());
+    QCOMPARE(calculator.firstHours()->toolTip(), QStringLiteral("Enter Whole Hours"));
+    QCOMPARE(calculator.resultSeconds()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(calculator.multiplyButton()->toolTip(), QStringLiteral("Multiply (With A Constant)"));
+    QCOMPARE(main_->converter()->decimalField()->typingLimit(), 10);
+    QVERIFY(main_->converter()->resultSeconds()->isReadOnly());
+    QCOMPARE(main_->creator()->resultField()->toolTip(),
              QStringLiteral("Result Can Be Copied, Not Edited"));
-    QCOMPARE(main_->creator()->text8()->typingLimit(), 11);
+    QCOMPARE(main_->creator()->resultField()->typingLimit(), 11);
 }
 
 QStringList MainWindowTest::tabWalk(int steps) {
@@ -204,29 +205,29 @@ void MainWindowTest::hidingTheFractionSectionNarrowsAndSkipsItsControls() {
     item->trigger();
     QVERIFY(!item->isChecked());
     QCOMPARE(main_->width() + border, TwipsToPixels(9880));
-    main_->calculator()->command(7)->setFocus();
+    main_->calculator()->passValueButton()->setFocus();
     QCOMPARE(tabWalk(2), QStringList({"Text1", "Option1"}));
 }
 
 void MainWindowTest::hidingKeepsFocusAndValues() {
     ConverterPanel &converter = *main_->converter();
     CreatorPanel &creator = *main_->creator();
-    converter.option2()->setChecked(true);
-    creator.option4()->setChecked(true);
-    creator.text8()->write(QStringLiteral("999.000027778"));
-    converter.text1()->setFocus();
-    QTest::keyClicks(converter.text1(), QStringLiteral("1.5"));
+    converter.minutesOption()->setChecked(true);
+    creator.minutesOption()->setChecked(true);
+    creator.resultField()->write(QStringLiteral("999.000027778"));
+    converter.decimalField()->setFocus();
+    QTest::keyClicks(converter.decimalField(), QStringLiteral("1.5"));
 
     main_->hideFractionItem()->trigger();
-    QCOMPARE(QApplication::focusWidget(), converter.text1());
+    QCOMPARE(QApplication::focusWidget(), converter.decimalField());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
     main_->hideFractionItem()->trigger();
 
-    QCOMPARE(converter.text1()->text(), QStringLiteral("1.55"));
-    QVERIFY(converter.option2()->isChecked());
-    QVERIFY(creator.option4()->isChecked());
-    QCOMPARE(creator.text8()->text(), QStringLiteral("999.000027778"));
-    QCOMPARE(QApplication::focusWidget(), converter.text1());
+    QCOMPARE(converter.decimalField()->text(), QStringLiteral("1.55"));
+    QVERIFY(converter.minutesOption()->isChecked());
+    QVERIFY(creator.minutesOption()->isChecked());
+    QCOMPARE(creator.resultField()->text(), QStringLiteral("999.000027778"));
+    QCOMPARE(QApplication::focusWidget(), converter.decimalField());
 }
 
 void MainWindowTest::menusCarryTheirAccessKeys() {
@@ -245,12 +246,12 @@ void MainWindowTest::menusCarryTheirAccessKeys() {
 }
 
 void MainWindowTest::programTextIsShownWholeButTypingIsLimited() {
-    TextBox *hours = main_->calculator()->display(0);
+    TextBox *hours = main_->calculator()->firstHours();
     hours->setFocus();
     QTest::keyClicks(hours, QStringLiteral("12345"));
     QCOMPARE(hours->text(), QStringLiteral("123"));
 
-    TextBox *seconds = main_->calculator()->display(8);
+    TextBox *seconds = main_->calculator()->resultSeconds();
     seconds->write(QStringLiteral("59.9999999"));
     QCOMPARE(seconds->text(), QStringLiteral("59.9999999"));
 
@@ -264,7 +265,7 @@ void MainWindowTest::programTextIsShownWholeButTypingIsLimited() {
     QCOMPARE(hours->text(), QStringLiteral("107"));
 
     QApplication::clipboard()->setText(QString(10000, QLatin1Char('9')));
-    TextBox *constant = main_->converter()->text1();
+    TextBox *constant = main_->converter()->decimalField();
     constant->setFocus();
     constant->paste();
     QCOMPARE(constant->text(), QString(10, QLatin1Char('9')));

@@ -8,7 +8,7 @@
 namespace hourvane::testing {
 
 ShownMain::ShownMain()
-    : main_(new Main({messages, windows_})) {
+    : main_(new MainWindow({messages, windows_})) {
     main_->setAttribute(Qt::WA_DeleteOnClose);
     main_->show();
     QApplication::setActiveWindow(main_);

@@ -22,13 +22,13 @@ public:
     ShownMain(const ShownMain &) = delete;
     ShownMain &operator=(const ShownMain &) = delete;
 
-    Main &window() const { return *main_; }
+    MainWindow &window() const { return *main_; }
 
     RecordingMessageSink messages;
 
 private:
     WindowOpener windows_;
-    QPointer<Main> main_;
+    QPointer<MainWindow> main_;
 };
 
 // Types the text into the field as the user would, after what it holds.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform/registry.h"
+#include "platform/registry.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

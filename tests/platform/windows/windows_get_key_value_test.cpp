@@ -1,10 +1,10 @@
 // GetKeyValue over the system's registry: values stored by "reg add" are
 // read back through RegOpenKeyExA, RegQueryValueExA and RegCloseKey.
-#include "app/platform/sys_info.h"
-#include "app/platform/windows_services.h"
 #include "platform/key_read_name.h"
+#include "platform/sys_info.h"
 #include "platform/windows/counting_registry.h"
 #include "platform/windows/registry_tool.h"
+#include "platform/windows/windows_services.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,7 +1,7 @@
 // The Win32 file test, program starter and link opener against the system.
-#include "app/platform/windows_services.h"
 #include "platform/windows/registry_tool.h"
 #include "platform/windows/test_programs.h"
+#include "platform/windows/windows_services.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,11 +2,11 @@
 // left it, CreateProcessA and the file test. Copies of the marker program
 // stand in for the system-information tool and prove by their marker that
 // they were started.
-#include "app/platform/sys_info.h"
-#include "app/platform/windows_services.h"
+#include "platform/sys_info.h"
 #include "platform/windows/counting_registry.h"
 #include "platform/windows/registry_tool.h"
 #include "platform/windows/test_programs.h"
+#include "platform/windows/windows_services.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -124,14 +124,12 @@ TEST_P(WindowsStartSysInfoTest, StartsTheToolOrShowsTheMessage) {
     EXPECT_EQ(services.programs.attempts, attempts) << row.name;
     EXPECT_TRUE(testing::ReadOnlyAndAllClosed(services.registry)) << row.name;
     if (row.ran.empty()) {
-        ASSERT_TRUE(outcome.message.has_value()) << row.name << ": started";
-        EXPECT_EQ(outcome.message->title, "Hourvane v2");
-        EXPECT_EQ(outcome.message->text, "System Information Is Unavailable At This Time");
+        ASSERT_EQ(outcome, SysInfoOutcome::Unavailable) << row.name << ": started";
         EXPECT_EQ(services.programs.outcomes, std::vector<bool>(attempts.size(), false))
             << row.name;
         return;
     }
-    EXPECT_FALSE(outcome.message.has_value()) << row.name << ": " << outcome.message->text;
+    EXPECT_EQ(outcome, SysInfoOutcome::Started) << row.name << ": unavailable";
     const std::optional<testing::Marker> marker =
         testing::WaitForMarker(InScratch(row.ran, scratch));
     ASSERT_TRUE(marker.has_value()) << row.name << ": " << row.ran << " never ran";
@@ -206,8 +204,7 @@ TEST_F(WindowsStartSysInfoTest, WithNeitherKeyTheMessageShows) {
 
     const SysInfoOutcome outcome = services.startSysInfo();
 
-    ASSERT_TRUE(outcome.message.has_value());
-    EXPECT_EQ(outcome.message->text, "System Information Is Unavailable At This Time");
+    EXPECT_EQ(outcome, SysInfoOutcome::Unavailable);
     EXPECT_EQ(services.registry.keysAsked,
               (std::vector<std::string>{kMsinfoKey, kToolsLocationKey}));
     EXPECT_EQ(services.registry.opened, 0);
@@ -222,7 +219,7 @@ TEST_F(WindowsStartSysInfoTest, AfterAValueOfSizeZeroTheSecondKeyIsNotOpened) {
 
     const SysInfoOutcome outcome = services.startSysInfo();
 
-    EXPECT_TRUE(outcome.message.has_value());
+    EXPECT_EQ(outcome, SysInfoOutcome::Unavailable);
     EXPECT_EQ(services.registry.keysAsked, std::vector<std::string>{kMsinfoKey});
     EXPECT_TRUE(testing::ReadOnlyAndAllClosed(services.registry));
 }

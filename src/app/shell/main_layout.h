@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/widgets/twips.h"
+
+namespace hourvane::main_layout {
+
+// The main window as designed, in twips; its controls are the panels'.
+
+inline constexpr Place kClientArea{0, 0, 9795, 3975};
+
+// Outer widths, borders included, with the fraction section shown and
+// hidden: hidden, the window ends just left of the Fraction Converter.
+inline constexpr int kShownWidth = 9880;
+inline constexpr int kHiddenWidth = 4680;
+
+} // namespace hourvane::main_layout

@@ -1,0 +1,269 @@
+#include "accessible_tree.h"
+#include "app/about/about_window.h"
+#include "app/about/feedback_address.h"
+#include "app/calculator/calculator_panel.h"
+#include "app/date/date_window.h"
+#include "app/date/information_window.h"
+#include "app/date/signal_light.h"
+#include "app/shell/main_window.h"
+#include "app/widgets/text_box.h"
+#include "program_windows.h"
+#include "support/shown_main.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+using namespace hourvane;
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControlHasASpokenName_data();
+    void everyControlHasASpokenName();
+    void speaksNamesAPersonUnderstands_data();
+    void speaksNamesAPersonUnderstands();
+    void signSpeaksTheChosenOperation_data();
+    void signSpeaksTheChosenOperation();
+    void lightsSpeakWhetherTheyAreOn_data();
+    void lightsSpeakWhetherTheyAreOn();
+    void calendarCellSpeaksItsWeekdayAndShowsItsDay();
+    void dropDownListsAreLabelledByTheirCaptions();
+    void opensEveryWindowFromTheKeyboard();
+
+private:
+    QWidget *open(const QString &window);
+    DateWindow *openDate();
+
+    std::unique_ptr<testing::ShownMain> shown_;
+};
+
+void AccessibilityTest::init() {
+    shown_ = std::make_unique<testing::ShownMain>();
+}
+
+void AccessibilityTest::cleanup() {
+    shown_.reset();
+}
+
+DateWindow *AccessibilityTest::openDate() {
+    return qobject_cast<DateWindow *>(
+        testing::OpenByMenu(shown_->window(), QStringLiteral("Date")));
+}
+
+// Opens one window of the program as the user would reach it.
+QWidget *AccessibilityTest::open(const QString &window) {
+    if (window == QLatin1String("Date after an analysis")) {
+        DateWindow *date = openDate();
+        testing::AnalyzeDate(*date, 11, 2, QStringLiteral("2020"));
+        return date;
+    }
+    return testing::OpenByMenu(shown_->window(), window);
+}
+
+void AccessibilityTest::everyControlHasASpokenName_data() {
+    QTest::addColumn<QString>("window");
+    for (const char *window :
+         {"Main", "Date", "Date after an analysis", "Information", "frmAbout"}) {
+        QTest::newRow(window) << QString::fromLatin1(window);
+    }
+}
+
+void AccessibilityTest::everyControlHasASpokenName() {
+    QFETCH(QString, window);
+    QWidget *opened = open(window);
+    QVERIFY2(opened != nullptr, qPrintable(window));
+    const QStringList unnamed = testing::UnnamedControls(opened);
+    QVERIFY2(unnamed.isEmpty(),
+             qPrintable(window + QStringLiteral(": ") + unnamed.join(QStringLiteral("; "))));
+}
+
+void AccessibilityTest::speaksNamesAPersonUnderstands_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("spoken");
+    const auto row = [](const char *window, const char *control, const QString &spoken) {
+        QTest::addRow("%s %s", window, control)
+            << QString::fromLatin1(window) << QString::fromLatin1(control) << spoken;
+    };
+    // Buttons whose caption is a symbol speak what they do.
+    row("Main", "Command1", "Add");
+    row("Main", "Command2", "Subtract");
+    row("Main", "Command3", "Multiply");
+    row("Main", "Command4", "Divide");
+    row("Main", "Command5", "Calculate");
+    // Other buttons and choices speak their caption, abbreviations in full.
+    row("Main", "Command7", "Pass Value");
+    row("Main", "Option1", "Hours");
+    row("Main", "Option2", "Minutes");
+    row("Main", "Option5", "Seconds");
+    // Fields say what they hold.
+    row("Main", "Display(0)", "First set, hours");
+    row("Main", "Display(5)", "Second set, seconds");
+    row("Main", "Display(7)", "Result, minutes");
+    row("Main", "Display(9)", "Constant");
+    row("Main", "Text1", "Decimal time value");
+    row("Main", "Text8", "Decimal result");
+    // The panels name the group a "Clear" or "Convert" belongs to.
+    row("Main", "Calculator", "Calculator");
+    row("Main", "Frame2", "Fraction Converter");
+    row("Main", "Frame3", "Fraction Creator");
+    row("Date", "Year", "Year");
+    row("Date", "Minimum", "Lowest year");
+    row("Date", "Range", "Range of years");
+    row("Date", "Output", "Day of the week");
+    row("Date", "DisplayCalendar", "Display Calendar");
+    row("Date", "Display(0)", "Calendar, week 1, Sunday");
+    row("Date", "Display(36)", "Calendar, week 6, Monday");
+    row("frmAbout", "cmdSysInfo", "System Info...");
+    row("frmAbout", "Label3",
+        QStringLiteral("Feedback address, ") + QString::fromUtf8(kFeedbackAddress));
+}
+
+void AccessibilityTest::speaksNamesAPersonUnderstands() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, spoken);
+    QWidget *opened = open(window);
+    QVERIFY(opened != nullptr);
+    QWidget *widget = opened->findChild<QWidget *>(control);
+    QVERIFY2(widget != nullptr, qPrintable(control));
+    QCOMPARE(testing::SpokenName(QAccessible::queryAccessibleInterface(widget)), spoken);
+}
+
+void AccessibilityTest::signSpeaksTheChosenOperation_data() {
+    QTest::addColumn<QList<int>>("pressed"); // command numbers, in order
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("at start") << QList<int>{} << "Operation, none chosen";
+    QTest::newRow("+") << QList<int>{1} << "Operation, add";
+    QTest::newRow("-") << QList<int>{2} << "Operation, subtract";
+    QTest::newRow("X") << QList<int>{3} << "Operation, multiply";
+    QTest::newRow("/") << QList<int>{4} << "Operation, divide";
+    QTest::newRow("= without a sign") << QList<int>{5} << "Operation, missing";
+    QTest::newRow("+ then Clear") << QList<int>{1, 6} << "Operation, none chosen";
+}
+
+void AccessibilityTest::signSpeaksTheChosenOperation() {
+    QFETCH(QList<int>, pressed);
+    QFETCH(QString, spoken);
+    const CalculatorPanel &calculator = *shown_->window().calculator();
+    for (const int command : pressed) {
+        calculator.findChild<QPushButton *>(QStringLiteral("Command%1").arg(command))->click();
+    }
+    QCOMPARE(testing::SpokenName(QAccessible::queryAccessibleInterface(calculator.sign())), spoken);
+}
+
+void AccessibilityTest::lightsSpeakWhetherTheyAreOn_data() {
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("theoretical");
+    QTest::addColumn<QString>("factual");
+    QTest::newRow("no analysis") << ""
+                                 << "Theoretical light, off"
+                                 << "Factual light, off";
+    QTest::newRow("1582") << "1582"
+                          << "Theoretical light, on"
+                          << "Factual light, off";
+    QTest::newRow("1583") << "1583"
+                          << "Theoretical light, off"
+                          << "Factual light, on";
+}
+
+void AccessibilityTest::lightsSpeakWhetherTheyAreOn() {
+    QFETCH(QString, year);
+    QFETCH(QString, theoretical);
+    QFETCH(QString, factual);
+    DateWindow *date = openDate();
+    if (!year.isEmpty()) {
+        date->rangeBar()->setValue(1);
+        testing::AnalyzeDate(*date, 0, 0, year);
+    }
+    QCOMPARE(testing::SpokenName(QAccessible::queryAccessibleInterface(date->theoreticalLight())),
+             theoretical);
+    QCOMPARE(testing::SpokenName(QAccessible::queryAccessibleInterface(date->factualLight())),
+             factual);
+}
+
+// A cell keeps the name of its place in the grid; the day it shows is its
+// value, which a screen reader speaks after the name.
+void AccessibilityTest::calendarCellSpeaksItsWeekdayAndShowsItsDay() {
+    DateWindow *date = openDate();
+    testing::AnalyzeDate(*date, 11, 2, QStringLiteral("2020")); // 12 March 2020, a Thursday
+    QCOMPARE(date->weekdayField()->text(), QStringLiteral("Thursday"));
+    // March 2020 begins on a Sunday, in cell 0, so the 12th is in cell 11.
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(date->calendarCell(11));
+    QCOMPARE(testing::SpokenName(cell), QStringLiteral("Calendar, week 2, Thursday"));
+    QCOMPARE(cell->text(QAccessible::Value), QStringLiteral("12"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(date->calendarCell(36))->text(QAccessible::Value),
+        QString());
+}
+
+void AccessibilityTest::dropDownListsAreLabelledByTheirCaptions() {
+    DateWindow *date = openDate();
+    QCOMPARE(testing::SpokenName(QAccessible::queryAccessibleInterface(date->dayList())),
+             QStringLiteral("Day"));
+    QCOMPARE(testing::SpokenName(QAccessible::queryAccessibleInterface(date->monthList())),
+             QStringLiteral("Month"));
+    // The item chosen is the value, spoken after the name.
+    date->monthList()->setCurrentIndex(2);
+    QCOMPARE(QAccessible::queryAccessibleInterface(date->monthList())->text(QAccessible::Value),
+             QStringLiteral("March"));
+}
+
+namespace {
+
+// Presses the menu's access key with Alt, then the item's access key in the
+// menu that opened, as a person without a mouse chooses a menu item.
+QString ChooseByKeys(QWidget *window, Qt::Key menu, Qt::Key item) {
+    QTest::keyClick(window, menu, Qt::AltModifier);
+    auto *opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (opened == nullptr) {
+        return QStringLiteral("no menu opened");
+    }
+    const QString name = opened->objectName();
+    QTest::keyClick(opened, item);
+    return name;
+}
+
+} // namespace
+
+void AccessibilityTest::opensEveryWindowFromTheKeyboard() {
+    MainWindow &main = shown_->window();
+    QCOMPARE(ChooseByKeys(&main, Qt::Key_O, Qt::Key_D), QStringLiteral("mnuOptions"));
+    DateWindow *date = testing::FindShown<DateWindow>();
+    QVERIFY(date != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(date));
+    // The focus starts in Day, and Enter there runs Analyze, the default.
+    QCOMPARE(QApplication::focusWidget(), date->dayList());
+    date->yearField()->write(QStringLiteral("2020"));
+    QTest::keyClick(date->dayList(), Qt::Key_Return);
+    QCOMPARE(date->weekdayField()->text(), QStringLiteral("Wednesday"));
+
+    QCOMPARE(ChooseByKeys(date, Qt::Key_H, Qt::Key_I), QStringLiteral("mnuHelp"));
+    QVERIFY(testing::FindShown<InformationWindow>() != nullptr);
+
+    QApplication::setActiveWindow(&main);
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QCOMPARE(ChooseByKeys(&main, Qt::Key_H, Qt::Key_A), QStringLiteral("mnuHelp"));
+    AboutWindow *about = testing::FindShown<AboutWindow>();
+    QVERIFY(about != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    // Escape closes it again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(testing::FindShown<AboutWindow>() == nullptr);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,42 @@
+#include "program_windows.h"
+
+#include "app/about/about_window.h"
+#include "app/date/date_window.h"
+#include "app/date/information_window.h"
+#include "app/shell/main_window.h"
+#include "app/widgets/text_box.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace hourvane::testing {
+
+QWidget *OpenByMenu(MainWindow &main, const QString &window) {
+    if (window == QLatin1String("Main")) {
+        return &main;
+    }
+    if (window == QLatin1String("frmAbout")) {
+        main.aboutItem()->trigger();
+        return FindShown<AboutWindow>();
+    }
+    main.dateItem()->trigger();
+    DateWindow *date = FindShown<DateWindow>();
+    if (window == QLatin1String("Date")) {
+        return date;
+    }
+    if (window == QLatin1String("Information") && date != nullptr) {
+        date->informationItem()->trigger();
+        return FindShown<InformationWindow>();
+    }
+    return nullptr;
+}
+
+void AnalyzeDate(DateWindow &date, int dayIndex, int monthIndex, const QString &year) {
+    date.dayList()->setCurrentIndex(dayIndex);
+    date.monthList()->setCurrentIndex(monthIndex);
+    date.yearField()->write(year);
+    date.analyzeButton()->click();
+}
+
+} // namespace hourvane::testing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+namespace hourvane {
+
+class DateWindow;
+class MainWindow;
+
+namespace testing {
+
+// The shown top-level window of that kind, or nullptr.
+template <typename Window> Window *FindShown() {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<Window *>(window); found != nullptr && found->isVisible()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Opens a window of the program by the menus that reach it from the main
+// window: "Main" itself, "Date", "Information" (from Date) or "frmAbout".
+QWidget *OpenByMenu(MainWindow &main, const QString &window);
+
+// Chooses the day and month by their positions in the lists, types the year
+// and presses Analyze.
+void AnalyzeDate(DateWindow &date, int dayIndex, int monthIndex, const QString &year);
+
+} // namespace testing
+} // namespace hourvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/main_layout.h"
 #include "app/widgets/controls.h"
 
 #include <array>
@@ -16,7 +17,9 @@ namespace hourvane::calculator_layout {
 inline constexpr Place kPanelPlace{0, 0, 4485, 3975};
 inline constexpr Place kFramePlace{120, 0, 4365, 3855};
 
-inline constexpr TextBoxStyle kFieldStyle{{Face::Sans, 12, true}, Qt::AlignCenter};
+using main_layout::kButtonFont;
+using main_layout::kFieldStyle;
+using main_layout::kLabelFont;
 
 // The fields in the order of their rows below.
 enum Field : std::size_t {
@@ -89,8 +92,6 @@ inline constexpr std::array<TextBoxSpec, 10> kFields{{
      .accessibleName = "Constant"},
 }};
 
-inline constexpr FontSpec kButtonFont{Face::Sans, 8.25, true};
-
 // The buttons in the order of their rows below.
 enum Button : std::size_t {
     kAdd,
@@ -159,7 +160,7 @@ inline constexpr LabelSpec kSign{.name = "Label2",
 inline constexpr LabelSpec kConstantCaption{.name = "Label4",
                                             .caption = "(Constant)",
                                             .place = {1920, 1620, 1095, 255},
-                                            .font = {Face::Sans, 9.75, true}};
+                                            .font = kLabelFont};
 
 // "X" and "/" move the constant field over the second set's hours and
 // minutes, within Frame1 (its top and height stay), and let it take a longer

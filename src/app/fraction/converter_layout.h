@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/main_layout.h"
 #include "app/widgets/controls.h"
 
 namespace hourvane::converter_layout {
@@ -9,9 +10,9 @@ namespace hourvane::converter_layout {
 
 inline constexpr Place kFramePlace{4680, 0, 2415, 3855};
 
-inline constexpr TextBoxStyle kFieldStyle{{Face::Sans, 12, true}, Qt::AlignCenter};
-inline constexpr FontSpec kBoldSans{Face::Sans, 8.25, true};
-inline constexpr FontSpec kLabelFont{Face::Sans, 9.75, true};
+using main_layout::kButtonFont;
+using main_layout::kFieldStyle;
+using main_layout::kLabelFont;
 
 inline constexpr TextBoxSpec kDecimal{.name = "Text1",
                                       .place = {360, 600, 1695, 405},
@@ -40,18 +41,18 @@ inline constexpr TextBoxSpec kResultSeconds{.name = "Text4",
 inline constexpr ChoiceSpec kHours{.name = "Option1",
                                    .caption = "Hrs",
                                    .place = {360, 1080, 735, 375},
-                                   .font = kBoldSans,
+                                   .font = kButtonFont,
                                    .accessibleName = "Hours"};
 inline constexpr ChoiceSpec kMinutes{.name = "Option2",
                                      .caption = "Min",
                                      .place = {1320, 1080, 735, 375},
-                                     .font = kBoldSans,
+                                     .font = kButtonFont,
                                      .accessibleName = "Minutes"};
 
 inline constexpr ButtonSpec kConvert{
-    .name = "Command9", .caption = "Convert", .place = {200, 1560, 950, 375}, .font = kBoldSans};
+    .name = "Command9", .caption = "Convert", .place = {200, 1560, 950, 375}, .font = kButtonFont};
 inline constexpr ButtonSpec kClear{
-    .name = "Command8", .caption = "Clear", .place = {1270, 1560, 950, 375}, .font = kBoldSans};
+    .name = "Command8", .caption = "Clear", .place = {1270, 1560, 950, 375}, .font = kButtonFont};
 
 inline constexpr LabelSpec kLabels[] = {
     {.name = "Label3",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/main_layout.h"
 #include "app/widgets/controls.h"
 
 namespace hourvane::creator_layout {
@@ -9,9 +10,9 @@ namespace hourvane::creator_layout {
 
 inline constexpr Place kFramePlace{7290, 0, 2415, 3855};
 
-inline constexpr TextBoxStyle kFieldStyle{{Face::Sans, 12, true}, Qt::AlignCenter};
-inline constexpr FontSpec kBoldSans{Face::Sans, 8.25, true};
-inline constexpr FontSpec kLabelFont{Face::Sans, 9.75, true};
+using main_layout::kButtonFont;
+using main_layout::kFieldStyle;
+using main_layout::kLabelFont;
 
 inline constexpr TextBoxSpec kHoursField{.name = "Text5",
                                          .place = {480, 600, 855, 375},
@@ -38,23 +39,23 @@ inline constexpr TextBoxSpec kResult{.name = "Text8",
 inline constexpr ChoiceSpec kHours{.name = "Option3",
                                    .caption = "Hrs",
                                    .place = {180, 3430, 735, 255},
-                                   .font = kBoldSans,
+                                   .font = kButtonFont,
                                    .accessibleName = "Hours"};
 inline constexpr ChoiceSpec kMinutes{.name = "Option4",
                                      .caption = "Min",
                                      .place = {900, 3430, 735, 255},
-                                     .font = kBoldSans,
+                                     .font = kButtonFont,
                                      .accessibleName = "Minutes"};
 inline constexpr ChoiceSpec kSeconds{.name = "Option5",
                                      .caption = "Sec",
                                      .place = {1600, 3430, 735, 255},
-                                     .font = kBoldSans,
+                                     .font = kButtonFont,
                                      .accessibleName = "Seconds"};
 
 inline constexpr ButtonSpec kConvert{
-    .name = "Command11", .caption = "Convert", .place = {200, 2160, 950, 375}, .font = kBoldSans};
+    .name = "Command11", .caption = "Convert", .place = {200, 2160, 950, 375}, .font = kButtonFont};
 inline constexpr ButtonSpec kClear{
-    .name = "Command12", .caption = "Clear", .place = {1280, 2160, 950, 375}, .font = kBoldSans};
+    .name = "Command12", .caption = "Clear", .place = {1280, 2160, 950, 375}, .font = kButtonFont};
 
 inline constexpr LabelSpec kLabels[] = {
     {.name = "Label8",

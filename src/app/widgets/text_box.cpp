@@ -1,5 +1,6 @@
 #include "app/widgets/text_box.h"
 
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace hourvane {
@@ -7,29 +8,95 @@ namespace {
 
 constexpr int kUnlimited = 32767; // QLineEdit's own default
 
+// The last boundary between characters at or before position.
+qsizetype BoundaryAtOrBefore(const QString &text, qsizetype position) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(position);
+    return finder.isAtBoundary() ? position : finder.toPreviousBoundary();
+}
+
+// The first boundary between characters at or after position.
+qsizetype BoundaryAtOrAfter(const QString &text, qsizetype position) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(position);
+    return finder.isAtBoundary() ? position : finder.toNextBoundary();
+}
+
+// The number of characters of the text as a person counts them: grapheme
+// clusters, not UTF-16 units.
+int CharacterCount(const QString &text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() != -1) {
+        ++count;
+    }
+    return count;
+}
+
+// The length in UTF-16 units of the text's first `count` characters.
+qsizetype LengthOfCharacters(const QString &text, int count) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next == -1) {
+            break;
+        }
+        end = next;
+    }
+    return end;
+}
+
 } // namespace
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, &TextBox::fitLimit);
+    // QLineEdit's own maximum counts UTF-16 units and would cut a character
+    // in half; the limit is kept here instead, on every way text comes in
+    // (keys, input methods, pasting, dropping).
+    setMaxLength(kUnlimited);
+    connect(this, &QLineEdit::textEdited, this, &TextBox::keepWithinLimit);
+    connect(this, &QLineEdit::textChanged, this, [this] { before_ = text(); });
 }
 
 void TextBox::setTypingLimit(int characters) {
     limit_ = characters;
-    fitLimit();
 }
 
 void TextBox::write(const QString &text) {
     // Raise the length first: QLineEdit would cut the text to its maximum.
-    setMaxLength(std::max<int>(limit_ == 0 ? kUnlimited : limit_, static_cast<int>(text.size())));
+    setMaxLength(std::max<int>(kUnlimited, static_cast<int>(text.size())));
     setText(text);
     // A text longer than the field shows its beginning, not its end.
     setCursorPosition(0);
 }
 
-void TextBox::fitLimit() {
-    const int limit = limit_ == 0 ? kUnlimited : limit_;
-    setMaxLength(std::max<int>(limit, static_cast<int>(text().size())));
+void TextBox::keepWithinLimit(const QString &edited) {
+    if (limit_ == 0 || CharacterCount(edited) <= limit_) {
+        return;
+    }
+    // What the edit put in lies between the part before it and the part
+    // after it that the text had already, each ending between characters.
+    const QString &before = before_;
+    const qsizetype shorter = std::min(before.size(), edited.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == edited[head]) {
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == edited[edited.size() - 1 - tail]) {
+        ++tail;
+    }
+    head = BoundaryAtOrBefore(edited, head);
+    const qsizetype insertedEnd = BoundaryAtOrAfter(edited, edited.size() - tail);
+    const QString kept = edited.left(head) + edited.mid(insertedEnd);
+    const QString inserted = edited.mid(head, insertedEnd - head);
+
+    const int room = std::max(0, limit_ - CharacterCount(kept));
+    const QString fitting = inserted.left(LengthOfCharacters(inserted, room));
+    setText(edited.left(head) + fitting + edited.mid(insertedEnd));
+    setCursorPosition(static_cast<int>(head + fitting.size()));
 }
 
 } // namespace hourvane

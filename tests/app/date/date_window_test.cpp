@@ -63,6 +63,7 @@ private slots:
 
     void startsInTheStartStateWithFocusInDay();
     void keepsControlPropertiesOfTheLayout();
+    void pastingKeepsWholeCharactersInTheYear();
     void placesEveryControlAtItsTwips_data();
     void placesEveryControlAtItsTwips();
     void fitsEveryCaptionAndResultInItsControl();
@@ -175,6 +176,10 @@ void DateWindowTest::startsInTheStartStateWithFocusInDay() {
              qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     verifyStartState();
     QCOMPARE(QApplication::focusWidget(), date_->dayList());
+}
+
+void DateWindowTest::pastingKeepsWholeCharactersInTheYear() {
+    testing::VerifyPastingKeepsWholeCharacters(date_);
 }
 
 void DateWindowTest::keepsControlPropertiesOfTheLayout() {

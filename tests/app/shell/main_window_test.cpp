@@ -41,6 +41,7 @@ private slots:
     void placesEveryControlAtItsTwips();
     void fitsEveryCaptionInItsControl();
     void keepsFieldPropertiesOfTheLayout();
+    void pastingKeepsWholeCharactersInEveryLimitedField();
     void tabsThroughTheControlsInOrder();
     void hidingTheFractionSectionNarrowsAndSkipsItsControls();
     void hidingKeepsFocusAndValues();
@@ -140,6 +141,13 @@ void MainWindowTest::placesEveryControlAtItsTwips() {
 
 void MainWindowTest::fitsEveryCaptionInItsControl() {
     testing::VerifyCaptionsFit(main_);
+}
+
+void MainWindowTest::pastingKeepsWholeCharactersInEveryLimitedField() {
+    testing::VerifyPastingKeepsWholeCharacters(main_);
+    // The constant takes six characters once "X" has been pressed.
+    main_->calculator()->multiplyButton()->click();
+    testing::VerifyPastingKeepsWholeCharacters(main_);
 }
 
 void MainWindowTest::keepsFieldPropertiesOfTheLayout() {

@@ -1,9 +1,12 @@
 #include "support/window_checks.h"
 
+#include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
@@ -32,6 +35,25 @@ int IndicatorRoom(const QAbstractButton *button) {
 }
 
 } // namespace
+
+void VerifyPastingKeepsWholeCharacters(const QWidget *window) {
+    const QString grin = QStringLiteral("\U0001F600");
+    int fields = 0;
+    for (TextBox *box : window->findChildren<TextBox *>()) {
+        if (box->typingLimit() == 0 || box->isReadOnly()) {
+            continue;
+        }
+        ++fields;
+        box->write(QString());
+        QApplication::clipboard()->setText(grin.repeated(box->typingLimit() + 1));
+        box->paste();
+        QVERIFY2(box->text() == grin.repeated(box->typingLimit()),
+                 qPrintable(box->objectName() + QStringLiteral(" kept ") +
+                            QString::number(box->text().size()) + QStringLiteral(" units")));
+        box->write(QString());
+    }
+    QVERIFY2(fields > 0, "no typing-limited field found");
+}
 
 QStringList CaptionsThatDoNotFit(const QWidget *window) {
     QStringList misfits;

@@ -22,6 +22,11 @@ void AddPlaceColumns();
 void AddPlaceRow(const char *name, int left, int top, int width, int height);
 void VerifyPlaceRow(const QWidget *window);
 
+// Pastes one emoji more than each typing-limited field below the window
+// takes, and fails the running test where a field keeps anything but its
+// limit of whole emoji.
+void VerifyPastingKeepsWholeCharacters(const QWidget *window);
+
 // Writes a picture of the window as it stands into the screenshot folder of
 // the build tree, for review.
 void SaveScreenshot(QWidget *window, const QString &name);

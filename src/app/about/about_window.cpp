@@ -7,6 +7,7 @@
 #include "app/shell/message_sink.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
+#include "app/widgets/keys.h"
 #include "app/widgets/window_placement.h"
 #include "platform/sys_info.h"
 
@@ -78,10 +79,7 @@ void ShowLinkFocus(QLabel *link, bool focused) {
 
 // Space and Enter open a focused link, as they press a focused button.
 bool OpensLink(const QKeyEvent &key) {
-    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    return modifiers == Qt::NoModifier &&
-           (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return ||
-            key.key() == Qt::Key_Enter);
+    return IsPlainEnter(key) || (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/shell/window_opener.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
+#include "app/widgets/keys.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/window_placement.h"
 #include "date/calendar.h"
@@ -182,9 +183,7 @@ void DateWindow::load() {
 }
 
 void DateWindow::keyPressEvent(QKeyEvent *event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (!enter || modifiers != Qt::NoModifier) {
+    if (!IsPlainEnter(*event)) {
         QMainWindow::keyPressEvent(event);
         return;
     }

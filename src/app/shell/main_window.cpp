@@ -8,6 +8,7 @@
 #include "app/shell/main_layout.h"
 #include "app/shell/window_opener.h"
 #include "app/widgets/controls.h"
+#include "app/widgets/keys.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/window_placement.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace hourvane {
 
@@ -77,6 +79,16 @@ void MainWindow::toggleFractionSection() {
     // Tab; nothing else of them changes.
     converter_->setTabStops(!hidden);
     creator_->setTabStops(!hidden);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event) {
+    // A button leaves Enter to its window unless it is a dialog's default.
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (focused != nullptr && IsPlainEnter(*event)) {
+        focused->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::setOuterWidth(int twips) {

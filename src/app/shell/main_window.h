@@ -29,6 +29,10 @@ public:
     QAction *hideFractionItem() const { return hideFractionItem_; }
     QAction *aboutItem() const { return aboutItem_; }
 
+protected:
+    // Enter presses the focused button; the window has no default button.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void buildMenus();
     void chainTabOrder();

@@ -42,6 +42,8 @@ private slots:
     void fitsEveryCaptionInItsControl();
     void keepsFieldPropertiesOfTheLayout();
     void pastingKeepsWholeCharactersInEveryLimitedField();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void tabsThroughTheControlsInOrder();
     void hidingTheFractionSectionNarrowsAndSkipsItsControls();
     void hidingKeepsFocusAndValues();
@@ -148,6 +150,44 @@ void MainWindowTest::pastingKeepsWholeCharactersInEveryLimitedField() {
     // The constant takes six characters once "X" has been pressed.
     main_->calculator()->multiplyButton()->click();
     testing::VerifyPastingKeepsWholeCharacters(main_);
+}
+
+void MainWindowTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    // One button of each kind: an operation, "=", Clear, Pass Value, and
+    // each fraction tool's Convert and Clear; Return and the keypad's Enter.
+    for (const char *name : {"Command1", "Command4", "Command5", "Command6", "Command7", "Command9",
+                             "Command8", "Command11", "Command12"}) {
+        QTest::addRow("Return on %s", name) << name << int(Qt::Key_Return);
+        QTest::addRow("Enter on %s", name) << name << int(Qt::Key_Enter);
+    }
+}
+
+void MainWindowTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    auto *button = main_->findChild<QPushButton *>(focus);
+    QVERIFY(button != nullptr);
+    button->setFocus();
+    QSignalSpy pressed(button, &QPushButton::clicked);
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(button, Qt::Key(key), modifiers);
+    QCOMPARE(pressed.count(), 1);
+
+    // In a field, Enter presses nothing: the window has no default button.
+    QList<QSignalSpy *> spies;
+    for (QPushButton *any : main_->findChildren<QPushButton *>()) {
+        spies << new QSignalSpy(any, &QPushButton::clicked);
+    }
+    TextBox *hours = main_->calculator()->firstHours();
+    hours->setFocus();
+    QTest::keyClick(hours, Qt::Key(key), modifiers);
+    for (QSignalSpy *spy : spies) {
+        QCOMPARE(spy->count(), 0);
+    }
+    qDeleteAll(spies);
 }
 
 void MainWindowTest::keepsFieldPropertiesOfTheLayout() {

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -27,6 +28,14 @@ InformationWindow::InformationWindow() {
 
     setFixedSize(ToPixels(kClientArea).size());
     CenterOnScreen(this);
+}
+
+void InformationWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QIcon InformationIcon() {

@@ -11,6 +11,10 @@ class InformationWindow : public QWidget {
 
 public:
     InformationWindow();
+
+protected:
+    // It holds nothing to lose, so Escape closes it, as it would a dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // The Information window's own icon: a white "i" in a blue circle.

@@ -79,6 +79,11 @@ void MainWindow::toggleFractionSection() {
     // Tab; nothing else of them changes.
     converter_->setTabStops(!hidden);
     creator_->setTabStops(!hidden);
+    // Keys must not go on into a control nobody can see.
+    QWidget *focused = focusWidget();
+    if (hidden && (converter_->isAncestorOf(focused) || creator_->isAncestorOf(focused))) {
+        calculator_->firstHours()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event) {

@@ -25,6 +25,7 @@ private slots:
 
     void opensOnceFromTheHelpMenuOfDate();
     void outlivesTheDateWindow();
+    void escapeClosesIt();
     void showsTheThreeFactsInItsFrame();
     void placesEveryControlAtItsTwips_data();
     void placesEveryControlAtItsTwips();
@@ -88,6 +89,21 @@ void InformationWindowTest::outlivesTheDateWindow() {
     QCOMPARE(informationWindows(), 1);
 
     information->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(information.isNull());
+    QVERIFY(date_->isVisible());
+}
+
+void InformationWindowTest::escapeClosesIt() {
+    QPointer<InformationWindow> information = openFromDate();
+    QApplication::setActiveWindow(information);
+    QVERIFY(QTest::qWaitForWindowActive(information));
+    // Nothing in it takes the focus: the keys go to the window itself.
+    QTest::keyClick(information, Qt::Key_A);
+    QVERIFY(information->isVisible());
+    QTest::keyClick(information, Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(information->isVisible());
+    QTest::keyClick(information, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(information.isNull());
     QVERIFY(date_->isVisible());

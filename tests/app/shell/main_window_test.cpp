@@ -46,7 +46,9 @@ private slots:
     void enterPressesTheFocusedButton();
     void tabsThroughTheControlsInOrder();
     void hidingTheFractionSectionNarrowsAndSkipsItsControls();
-    void hidingKeepsFocusAndValues();
+    void hidingKeepsTheValuesOfTheSection();
+    void hidingTakesTheFocusOutOfTheSection_data();
+    void hidingTakesTheFocusOutOfTheSection();
     void menusCarryTheirAccessKeys();
     void programTextIsShownWholeButTypingIsLimited();
     void openingASecondaryWindowTwiceGivesOne();
@@ -257,7 +259,7 @@ void MainWindowTest::hidingTheFractionSectionNarrowsAndSkipsItsControls() {
     QCOMPARE(tabWalk(2), QStringList({"Text1", "Option1"}));
 }
 
-void MainWindowTest::hidingKeepsFocusAndValues() {
+void MainWindowTest::hidingKeepsTheValuesOfTheSection() {
     ConverterPanel &converter = *main_->converter();
     CreatorPanel &creator = *main_->creator();
     converter.minutesOption()->setChecked(true);
@@ -267,15 +269,47 @@ void MainWindowTest::hidingKeepsFocusAndValues() {
     QTest::keyClicks(converter.decimalField(), QStringLiteral("1.5"));
 
     main_->hideFractionItem()->trigger();
-    QCOMPARE(QApplication::focusWidget(), converter.decimalField());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
     main_->hideFractionItem()->trigger();
 
-    QCOMPARE(converter.decimalField()->text(), QStringLiteral("1.55"));
+    QCOMPARE(converter.decimalField()->text(), QStringLiteral("1.5"));
     QVERIFY(converter.minutesOption()->isChecked());
     QVERIFY(creator.minutesOption()->isChecked());
     QCOMPARE(creator.resultField()->text(), QStringLiteral("999.000027778"));
-    QCOMPARE(QApplication::focusWidget(), converter.decimalField());
+}
+
+void MainWindowTest::hidingTakesTheFocusOutOfTheSection_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("focusWhenHidden");
+    // Nobody could see what the keys did in a control beyond the window's
+    // edge, so the focus goes to the first field of the calculator.
+    QTest::newRow("converter input") << "Text1"
+                                     << "Display(0)";
+    QTest::newRow("converter option") << "Option2"
+                                      << "Display(0)";
+    QTest::newRow("creator result") << "Text8"
+                                    << "Display(0)";
+    QTest::newRow("creator button") << "Command12"
+                                    << "Display(0)";
+    QTest::newRow("calculator field") << "Display(5)"
+                                      << "Display(5)";
+    QTest::newRow("calculator button") << "Command7"
+                                       << "Command7";
+}
+
+void MainWindowTest::hidingTakesTheFocusOutOfTheSection() {
+    QFETCH(QString, focus);
+    QFETCH(QString, focusWhenHidden);
+    main_->findChild<QWidget *>(focus)->setFocus();
+
+    main_->hideFractionItem()->trigger();
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusWhenHidden);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QVERIFY(main_->converter()->decimalField()->text().isEmpty());
+
+    // Showing the section again moves nothing.
+    main_->hideFractionItem()->trigger();
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusWhenHidden);
 }
 
 void MainWindowTest::menusCarryTheirAccessKeys() {

@@ -7,6 +7,7 @@
 #include "app/shell/message_sink.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
+#include "app/widgets/focus_frame.h"
 #include "app/widgets/keys.h"
 #include "app/widgets/window_placement.h"
 #include "platform/sys_info.h"
@@ -39,8 +40,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        icon_.paint(&painter, rect());
+        {
+            QPainter painter(this);
+            icon_.paint(&painter, rect());
+        }
+        // It is a tab stop; the keyboard's place must show.
+        DrawFocusFrame(*this);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "app/date/horizontal_scroll_bar.h"
 
+#include "app/widgets/focus_frame.h"
+
 #include <QKeyEvent>
 
 namespace hourvane {
@@ -19,6 +21,11 @@ void HorizontalScrollBar::keyPressEvent(QKeyEvent *event) {
         }
     }
     QScrollBar::keyPressEvent(event);
+}
+
+void HorizontalScrollBar::paintEvent(QPaintEvent *event) {
+    QScrollBar::paintEvent(event);
+    DrawFocusFrame(*this);
 }
 
 } // namespace hourvane

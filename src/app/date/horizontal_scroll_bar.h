@@ -17,6 +17,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The style draws no focus of its own on a scroll bar.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace hourvane

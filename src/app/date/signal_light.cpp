@@ -1,5 +1,7 @@
 #include "app/date/signal_light.h"
 
+#include "app/widgets/focus_frame.h"
+
 #include <QPalette>
 
 namespace hourvane {
@@ -21,6 +23,11 @@ void SignalLight::setOn(bool on) {
     colours.setColor(QPalette::Window, on ? QColor(0, 255, 0) : colours.color(QPalette::Button));
     setPalette(colours);
     setAccessibleName(spokenName_ + (on ? QStringLiteral(", on") : QStringLiteral(", off")));
+}
+
+void SignalLight::paintEvent(QPaintEvent *event) {
+    QFrame::paintEvent(event);
+    DrawFocusFrame(*this);
 }
 
 QColor SignalLight::colour() const {

@@ -19,6 +19,9 @@ public:
     // The colour the light shows now.
     QColor colour() const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QString spokenName_;
     bool on_ = false;

@@ -60,6 +60,7 @@ private slots:
     void showsTheAddressAsALinkAboveLabel2();
     void fitsEveryCaptionInItsControl();
     void tabsFromOKToTheIconToSystemInfoToTheAddress();
+    void theIconShowsTheKeyboardFocus();
     void theFocusedAddressOpensTheMailLinkByKey();
     void keys_data();
     void keys();
@@ -214,6 +215,10 @@ void AboutWindowTest::tabsFromOKToTheIconToSystemInfoToTheAddress() {
         walk << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(walk, QStringList({"picIcon", "cmdSysInfo", "Label3", "cmdOK"}));
+}
+
+void AboutWindowTest::theIconShowsTheKeyboardFocus() {
+    testing::VerifyTabbingOntoShowsTheFocus(about_->okButton(), about_->iconBox());
 }
 
 void AboutWindowTest::theFocusedAddressOpensTheMailLinkByKey() {

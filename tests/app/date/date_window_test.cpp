@@ -75,6 +75,8 @@ private slots:
     void refusesAfterASuccessWithoutATrace();
     void cleansUpOnlyAfterTheBoxIsClosed();
     void lightsOneLightAtATime();
+    void rangeAndLightsShowTheKeyboardFocus_data();
+    void rangeAndLightsShowTheKeyboardFocus();
     void enterRunsAnalyzeUnlessAnotherButtonHasTheFocus_data();
     void enterRunsAnalyzeUnlessAnotherButtonHasTheFocus();
     void rangeShowsEachCompletedChangeInMinimum();
@@ -584,6 +586,24 @@ void DateWindowTest::cleansUpOnlyAfterTheBoxIsClosed() {
     QCOMPARE(date_->dayList()->currentText(), QStringLiteral("1"));
     QCOMPARE(date_->monthList()->currentText(), QStringLiteral("January"));
     QCOMPARE(date_->yearField()->text(), QString());
+}
+
+void DateWindowTest::rangeAndLightsShowTheKeyboardFocus_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Range") << "Clear"
+                           << "Range";
+    QTest::newRow("Light1") << "YearLabel"
+                            << "Light1";
+    QTest::newRow("Light2") << "Light1"
+                            << "Light2";
+}
+
+void DateWindowTest::rangeAndLightsShowTheKeyboardFocus() {
+    QFETCH(QString, before);
+    QFETCH(QString, control);
+    testing::VerifyTabbingOntoShowsTheFocus(date_->findChild<QWidget *>(before),
+                                            date_->findChild<QWidget *>(control));
 }
 
 void DateWindowTest::lightsOneLightAtATime() {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
@@ -53,6 +54,15 @@ void VerifyPastingKeepsWholeCharacters(const QWidget *window) {
         box->write(QString());
     }
     QVERIFY2(fields > 0, "no typing-limited field found");
+}
+
+void VerifyTabbingOntoShowsTheFocus(QWidget *before, QWidget *control) {
+    before->setFocus();
+    const QImage unfocused = control->grab().toImage();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY2(control->hasFocus(), qPrintable(control->objectName() + " took no focus"));
+    QVERIFY2(control->grab().toImage() != unfocused,
+             qPrintable(control->objectName() + " shows no focus"));
 }
 
 QStringList CaptionsThatDoNotFit(const QWidget *window) {

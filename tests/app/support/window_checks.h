@@ -27,6 +27,11 @@ void VerifyPlaceRow(const QWidget *window);
 // limit of whole emoji.
 void VerifyPastingKeepsWholeCharacters(const QWidget *window);
 
+// Moves the focus with Tab from the control before onto the control, as a
+// keyboard user would, and fails the running test unless the control then
+// looks different from how it looked unfocused: it draws a focus frame.
+void VerifyTabbingOntoShowsTheFocus(QWidget *before, QWidget *control);
+
 // Writes a picture of the window as it stands into the screenshot folder of
 // the build tree, for review.
 void SaveScreenshot(QWidget *window, const QString &name);

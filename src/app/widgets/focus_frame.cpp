@@ -1,0 +1,21 @@
+#include "app/widgets/focus_frame.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWidget>
+
+namespace hourvane {
+
+void DrawFocusFrame(QWidget &widget) {
+    if (!widget.hasFocus()) {
+        return;
+    }
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    option.backgroundColor = widget.palette().color(widget.backgroundRole());
+    QPainter painter(&widget);
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+}
+
+} // namespace hourvane

@@ -4,6 +4,8 @@
 #include "app/widgets/controls.h"
 
 #include <QColor>
+#include <QPalette>
+#include <array>
 
 namespace hourvane::about_layout {
 
@@ -39,7 +41,9 @@ inline constexpr LabelSpec kFeedbackLink{.name = "Label3",
                                          .tooltip = "Click Once"};
 
 // A separator line from its left end to its right end at one height, in
-// twips, drawn so many pixels wide.
+// twips, drawn so many pixels wide: in its own colour on a light window, in
+// the palette's colour of the same part (light over mid, an etched line) on
+// a dark one, where white would glare.
 struct LineSpec {
     const char *name;
     int left;
@@ -47,23 +51,26 @@ struct LineSpec {
     int top;
     int pixels;
     QRgb colour;
+    QPalette::ColorRole darkRole;
 };
 
 // Both run past the right edge of the client area and end there.
-inline constexpr LineSpec kLines[] = {
+inline constexpr std::array<LineSpec, 2> kLines{{
     {.name = "Line1(0)",
      .left = 0,
      .right = 5760,
      .top = 1320,
      .pixels = 2,
-     .colour = qRgb(255, 255, 255)},
+     .colour = qRgb(255, 255, 255),
+     .darkRole = QPalette::Light},
     {.name = "Line1(1)",
      .left = 0,
      .right = 5760,
      .top = 1440,
      .pixels = 1,
-     .colour = qRgb(128, 128, 128)},
-};
+     .colour = qRgb(128, 128, 128),
+     .darkRole = QPalette::Mid},
+}};
 
 inline constexpr ButtonSpec kOk{
     .name = "cmdOK", .caption = "OK", .place = {4245, 1560, 1260, 345}, .font = kButtonFont};

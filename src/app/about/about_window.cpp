@@ -5,6 +5,7 @@
 #include "app/resources/program_icon.h"
 #include "app/services/os_services.h"
 #include "app/shell/message_sink.h"
+#include "app/widgets/contrast.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
 #include "app/widgets/focus_frame.h"
@@ -52,31 +53,44 @@ private:
     QIcon icon_;
 };
 
-void MakeLine(QWidget *parent, const LineSpec &row) {
+QWidget *MakeLine(QWidget *parent, const LineSpec &row) {
     auto *line = new QWidget(parent);
     line->setObjectName(QString::fromLatin1(row.name));
     line->setGeometry(TwipsToPixels(row.left), TwipsToPixels(row.top),
                       TwipsToPixels(row.right - row.left), row.pixels);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, QColor(row.colour));
-    line->setPalette(palette);
     line->setAutoFillBackground(true);
+    return line;
 }
 
-void SetTextColour(QLabel *label, const QColor &colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+void ColourLine(QWidget *line, const LineSpec &row, const QPalette &window) {
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window,
+                     IsDarkPalette(window) ? window.color(row.darkRole) : QColor(row.colour));
+    line->setPalette(palette);
+}
+
+// The link's colour on the window: the highlight colour, unless the palette
+// makes that too dark or too pale to read there (a dark theme's highlight is
+// meant to lie behind text), then the palette's link colour, and failing
+// that its text colour.
+QColor LinkColour(const QPalette &window) {
+    const QColor background = window.color(QPalette::Window);
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::Link}) {
+        if (ContrastRatio(window.color(role), background) >= kLegibleContrast) {
+            return window.color(role);
+        }
+    }
+    return window.color(QPalette::WindowText);
 }
 
 // The address with the keyboard focus is drawn as a selection, in the
-// highlighted-text colour on the highlight; without it, as a link in the
-// highlight colour on the window.
+// highlighted-text colour on the highlight; without it, as a link on the
+// window.
 void ShowLinkFocus(QLabel *link, bool focused) {
     const QPalette window = link->parentWidget()->palette();
     QPalette palette = link->palette();
     palette.setColor(QPalette::WindowText,
-                     window.color(focused ? QPalette::HighlightedText : QPalette::Highlight));
+                     focused ? window.color(QPalette::HighlightedText) : LinkColour(window));
     palette.setColor(QPalette::Window, window.color(QPalette::Highlight));
     link->setPalette(palette);
     link->setAutoFillBackground(focused);
@@ -111,11 +125,12 @@ AboutWindow::AboutWindow(MessageSink &messages, OsServices &os)
     iconBox_->setFocusPolicy(Qt::StrongFocus);
     iconBox_->setAccessibleName(QStringLiteral("Program icon"));
 
-    SetTextColour(MakeLabel(this, kTitle), Qt::black);
+    // The title is in the window's text colour, black on the usual light
+    // window and legible on a dark one.
+    MakeLabel(this, kTitle);
     MakeLabel(this, kVersion);
     MakeLabel(this, kFeedbackCaption);
     feedbackLink_ = MakeLabel(this, kFeedbackLink);
-    ShowLinkFocus(feedbackLink_, false);
     feedbackLink_->setCursor(Qt::PointingHandCursor);
     // A name of its own would hide the address from a screen reader.
     feedbackLink_->setAccessibleName(QStringLiteral("Feedback address, ") +
@@ -124,9 +139,10 @@ AboutWindow::AboutWindow(MessageSink &messages, OsServices &os)
     // keyboard too: Space or Enter opens it.
     feedbackLink_->setFocusPolicy(Qt::StrongFocus);
     feedbackLink_->installEventFilter(this);
-    for (const LineSpec &line : kLines) {
-        MakeLine(this, line);
+    for (std::size_t i = 0; i < kLines.size(); ++i) {
+        lines_[i] = MakeLine(this, kLines[i]);
     }
+    applyPaletteColours();
 
     okButton_ = MakeButton(this, kOk);
     sysInfoButton_ = MakeButton(this, kSysInfo);
@@ -143,6 +159,21 @@ AboutWindow::AboutWindow(MessageSink &messages, OsServices &os)
     setFixedSize(area.width(), area.height());
     CenterOnScreen(this);
     okButton_->setFocus();
+}
+
+void AboutWindow::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    // The desktop's theme changed while the window was open.
+    if (event->type() == QEvent::PaletteChange) {
+        applyPaletteColours();
+    }
+}
+
+void AboutWindow::applyPaletteColours() {
+    for (std::size_t i = 0; i < kLines.size(); ++i) {
+        ColourLine(lines_[i], kLines[i], palette());
+    }
+    ShowLinkFocus(feedbackLink_, feedbackLink_->hasFocus());
 }
 
 QString AboutWindow::mailLink() {

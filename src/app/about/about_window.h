@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -29,8 +30,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The colours taken from the palette: the separator lines and the link.
+    void applyPaletteColours();
     void startSysInfo();
     void openMailLink();
 
@@ -40,6 +44,7 @@ private:
     QLabel *feedbackLink_ = nullptr;
     QPushButton *okButton_ = nullptr;
     QPushButton *sysInfoButton_ = nullptr;
+    std::array<QWidget *, 2> lines_{};
 };
 
 } // namespace hourvane

@@ -5,8 +5,8 @@
 # qt6-base source package, with Debian's mingw-w64 compiler and Debian's Qt as
 # the host Qt (moc, rcc, uic and its CMake files). It is built once and kept in
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/hourvane/qt-VERSION-mingw64-HASH
-# where HASH covers the Debian versions of Qt and of the compiler, the options
-# below and the toolchain file; later runs reuse it.
+# where HASH covers the Debian versions of Qt and of the compiler, this script
+# with its options and the toolchain file; later runs reuse it.
 #
 #   windows-qt.sh                 builds Qt when it is not there yet; the
 #                                 install prefix is all it prints on stdout
@@ -79,7 +79,7 @@ key=$({
     echo "$debian_version"
     dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
     printf '%s\n' "${options[@]}"
-    cat "$toolchain" "$emulator"
+    cat "${BASH_SOURCE[0]}" "$toolchain" "$emulator"
 } | sha256sum | cut -c1-12)
 prefix=$cache/qt-$qt_version-mingw64-$key
 
@@ -90,7 +90,10 @@ fi
 
 # One build at a time; a second run waits here and then finds Qt built.
 exec 9>"$prefix.lock"
-flock 9
+if ! flock -n 9; then
+    say "waiting for another build of the same Qt"
+    flock 9
+fi
 if [ -d "$prefix" ]; then
     echo "$prefix"
     exit 0
@@ -140,7 +143,8 @@ cmake -S "$work/src" -B "$work/build" "${options[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" >>"$log" 2>&1 || fail
 cmake --build "$work/build" --parallel "$(nproc)" >>"$log" 2>&1 || fail
 stage=$work/stage
-DESTDIR=$stage cmake --install "$work/build" >>"$log" 2>&1 || fail
+# Stripped: the DLLs are what a Windows package of the program ships.
+DESTDIR=$stage cmake --install "$work/build" --strip >>"$log" 2>&1 || fail
 staged=$stage$prefix
 
 # Qt's toolchain file (used by bin/qt-cmake) loads the toolchain that built
@@ -154,11 +158,14 @@ grep -q 'CMAKE_CURRENT_LIST_DIR}/../hourvane/' "$qt_toolchain" || {
     fail
 }
 
-# The compiler's runtime DLLs, which Qt's DLLs load, beside them, so that
-# bin/ holds every DLL a program needs besides its plug-ins.
+# The compiler's runtime DLLs, which Qt's DLLs load, beside them (without
+# their debugging sections), so that bin/ holds every DLL a program needs
+# besides its plug-ins.
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
-cp "$gcc_dir/libstdc++-6.dll" "$gcc_dir/libgcc_s_seh-1.dll" \
-    /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$staged/bin/"
+for dll in "$gcc_dir/libstdc++-6.dll" "$gcc_dir/libgcc_s_seh-1.dll" \
+    /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll; do
+    x86_64-w64-mingw32-strip --strip-debug -o "$staged/bin/${dll##*/}" "$dll"
+done
 
 mv "$staged" "$prefix"
 say "built in $((SECONDS - started)) s, $(du -sh "$prefix" | cut -f1)"

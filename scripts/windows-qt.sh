@@ -110,10 +110,17 @@ log=$prefix.log
 say "building Qt $qt_version for Windows into $prefix (log: $log)"
 started=$SECONDS
 
+# A failed step shows the end of the log.
+fail() {
+    say "failed; the end of $log:"
+    tail -n 30 "$log" >&2
+    exit 1
+}
+
 # The sources come through apt from the mirrors the machine already uses,
-# with an apt configuration of this cache's own (its own source list and
+# with an apt configuration of this build's own (its own source list and
 # package lists), so nothing under /etc changes, as root or not.
-apt_dir=$cache/apt
+apt_dir=$work/apt
 mkdir -p "$apt_dir/parts" "$apt_dir/state/lists/partial" "$apt_dir/cache"
 # shellcheck disable=SC2016 # apt, not the shell, fills in $(...)
 apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
@@ -131,14 +138,8 @@ if ! { apt-get "${apt_options[@]}" update &&
     exit 3
 fi
 # Unpacked with Debian's patches, as Debian builds it.
-dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >>"$log" 2>&1
+dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >>"$log" 2>&1 || fail
 
-# A failed step shows the end of the log.
-fail() {
-    say "failed; the end of $log:"
-    tail -n 30 "$log" >&2
-    exit 1
-}
 cmake -S "$work/src" -B "$work/build" "${options[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" >>"$log" 2>&1 || fail
 cmake --build "$work/build" --parallel "$(nproc)" >>"$log" 2>&1 || fail

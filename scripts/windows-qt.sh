@@ -20,6 +20,14 @@ source "$root/scripts/packages.sh"
 
 say() { echo "windows-qt: $*" >&2; }
 
+case "${1-}" in
+    "" | --print-prefix) ;;
+    *)
+        say "usage: $0 [--print-prefix]"
+        exit 2
+        ;;
+esac
+
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/hourvane
 mkdir -p "$cache"
 

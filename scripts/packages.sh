@@ -45,6 +45,17 @@ HOURVANE_WINDOWS_PACKAGES=(
     googletest
 )
 
+# Packages to build Qt for Windows (scripts/windows-qt.sh): the compiler,
+# Debian's Qt as the host Qt (its moc, rcc, uic and CMake files), and what
+# fetches and unpacks Debian's qt6-base sources (dpkg-source, xz) and runs
+# Qt's header script (Perl).
+HOURVANE_WINDOWS_QT_PACKAGES=(
+    g++-mingw-w64-x86-64-posix
+    qt6-base-dev
+    cmake ninja-build
+    dpkg-dev xz-utils perl
+)
+
 hourvane_missing_packages() {
     local package
     for package in "$@"; do

@@ -1,6 +1,7 @@
 # Cross-builds for 64-bit Windows with Debian's mingw-w64 compilers, in the
 # variant whose C++ threads are POSIX threads, and runs what it builds under
-# Wine. Used by the "windows-cross" preset, which builds without Qt.
+# Wine. Used by the "windows-cross" preset, which builds without Qt, and to
+# build Qt for Windows.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -17,10 +18,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C++ runtime, libgcc and the POSIX-thread library are linked into each
-# program, so an .exe runs on its own: under Wine and on any Windows, with no
-# runtime DLLs of the compiler to copy beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The compiler's runtime (libstdc++, libgcc, winpthread) is linked as DLLs, as
+# Qt for Windows (scripts/windows-qt.sh) is built with this file: a program and
+# the Qt DLLs it loads must share one C++ runtime. The "windows-cross" preset,
+# whose programs use no Qt, links them with -static instead, so each .exe runs
+# on its own.
 
 # Test discovery and CTest run the programs under Wine, in a prefix of their
 # own inside the build tree, which the script creates on first use.

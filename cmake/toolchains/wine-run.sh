@@ -3,9 +3,11 @@
 #   wine-run.sh PREFIX PROGRAM [ARGUMENT...]
 # PREFIX is a Wine prefix of the build's own. It is created on first use,
 # once even when several programs start at the same time, and its creation
-# prints nothing unless it fails. Wine's own diagnostics are switched off, and
-# no window may open: the programs run have none, and without a display the
-# prefix is created without the dialog it would otherwise show.
+# prints nothing unless it fails. Wine's own diagnostics are switched off.
+# Programs run without a display, so no window can open and the prefix is
+# created without the dialog it would otherwise show; a Qt program, which
+# Wine ends without one even on Qt's offscreen platform, gets the X display
+# HOURVANE_WINE_DISPLAY names (a virtual one of the caller's).
 #   wine-run.sh PREFIX --stop
 # ends the prefix's Wine server and every program still running in it.
 set -euo pipefail
@@ -27,8 +29,13 @@ fi
 export WINEPREFIX=$prefix
 export WINEDEBUG=-all
 # Neither .NET nor the HTML engine are needed; Wine would offer to install them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# Its menu builder would copy the Start-menu entries an installer makes into
+# the desktop of the machine's user.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
+if [ -n "${HOURVANE_WINE_DISPLAY-}" ]; then
+    export DISPLAY=$HOURVANE_WINE_DISPLAY
+fi
 
 if [ "${1-}" = --stop ]; then
     [ -d "$prefix" ] && "$wineserver" -k 2>/dev/null || true

@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Checks of the Windows program as a user gets it, under Wine:
+#
+#   program_check.sh WINE_RUN PREFIX PROBE CHECK ARGUMENT...
+#
+# WINE_RUN runs a Windows program in the Wine prefix PREFIX; PROBE is the
+# window probe (window_probe.cpp). The checks:
+#
+#   zip ZIP                  the zip holds the program's folder and in it the
+#                            program, the DLLs and plug-ins it loads, and
+#                            nothing else
+#   starts FOLDER            FOLDER\hourvane.exe shows its main window, opens
+#                            About from the Help menu, and "System Info..."
+#                            with no tool registered says so in a message box
+#   sys-info FOLDER MARKER   with the MSINFO registry value naming a copy of
+#                            the marker program, "System Info..." starts it
+#   install INSTALLER        the silent install puts the program, its
+#                            Start-menu entry and its uninstall entry in place
+#   uninstall                the silent uninstall removes all of that again
+set -euo pipefail
+wine_run=$1
+prefix=$2
+probe=$3
+check=$4
+shift 4
+
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+
+wine() { "$wine_run" "$prefix" "$@"; }
+
+# A Unix path as a Windows program names it.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+program_files="$prefix/drive_c/Program Files/Hourvane v2"
+start_menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Hourvane v2"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Hourvane v2'
+# Where the installer records the folder it installed into.
+install_key='HKLM\Software\The Hourvane v2 developers\Hourvane v2'
+msinfo_key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
+
+# What the program needs, as paths in its folder.
+program_files_list() {
+    printf '%s\n' LICENSE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll hourvane.exe \
+        libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll \
+        platforms/qwindows.dll styles/qwindowsvistastyle.dll
+}
+
+files_below() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+
+expect_files() {
+    local folder=$1 expected=$2 found
+    found=$(files_below "$folder")
+    [ "$found" = "$expected" ] || fail "$folder holds
+$found
+instead of
+$expected"
+}
+
+# Runs the probe on the program with the keys given; its report goes to
+# standard output for the test's log and into $report.
+report=
+probe_program() {
+    # Wine's console writes its lines ended by CR LF.
+    report=$(wine "$probe" "$(windows_path "$1")" "${@:2}" 2>/dev/null | tr -d '\r') ||
+        fail "the probe of $1 failed: $report"
+    echo "$report"
+}
+
+# The report's part after the keys named (up to the next keys).
+after() { sed -n "/^after $1\$/,/^after /p" <<<"$report" | sed '1d;/^after /d'; }
+
+expect_line() {
+    grep -qxF -- "$2" <<<"$1" || fail "no line '$2' in
+$1"
+}
+
+# The main window's client area is 9795 x 3975 twips below its menu bar,
+# 653 x 265 px at 96 dpi; the menu bar, which Qt draws inside the window,
+# adds 21 px to what Windows counts as client area.
+main_window='window "Hourvane v2" client 653x286 dpi 96'
+about_window='window "About Hourvane v2" client 382x167 dpi 96'
+
+case $check in
+zip)
+    zip=$1
+    top=$(basename "$zip" .zip)
+    listing=$(cmake -E tar tf "$zip" | grep -v '/$' | LC_ALL=C sort)
+    expected=$(program_files_list | sed "s|^|$top/|" | LC_ALL=C sort)
+    [ "$listing" = "$expected" ] || fail "$zip holds
+$listing
+instead of
+$expected"
+    ;;
+starts)
+    folder=$1
+    wine reg delete "$msinfo_key" /v PATH /f >/dev/null 2>&1 || true
+    probe_program "$folder/hourvane.exe" '^hA' '^s' '~c'
+    expect_line "$(head -n1 <<<"$report")" "$main_window"
+    expect_line "$(after '\^hA')" "$about_window"
+    # The message box, titled as the program, over the About window.
+    [ "$(after '\^s' | grep -c '^window "Hourvane v2" ')" -eq 2 ] ||
+        fail "no message box after System Info"
+    expect_line "$(after '~c')" "clipboard System Information Is Unavailable At This Time"
+    expect_line "$report" "ended with 0"
+    ;;
+sys-info)
+    folder=$1
+    tool_folder=$(mktemp -d "${TMPDIR:-/tmp}/hourvane-msinfo.XXXXXX")
+    trap 'rm -rf "$tool_folder"; wine reg delete "$msinfo_key" /v PATH /f >/dev/null 2>&1 || true' EXIT
+    tool="$tool_folder/Microsoft Shared/msinfo32.exe"
+    mkdir -p "$(dirname "$tool")"
+    cp "$2" "$tool"
+    wine reg add "$msinfo_key" /v PATH /t REG_SZ /d "$(windows_path "$tool")" /f >/dev/null
+    probe_program "$folder/hourvane.exe" '^hA' '^s'
+    expect_line "$(after '\^s')" "$about_window"
+    [ "$(after '\^s' | grep -c '^window "Hourvane v2" ')" -eq 1 ] ||
+        fail "a message box showed, though the tool is registered"
+    for _ in $(seq 100); do
+        [ -s "$tool.ran" ] && break
+        sleep 0.1
+    done
+    [ -s "$tool.ran" ] || fail "the registered tool $tool never ran"
+    # The marker's first line: the command line it was started with, the
+    # registry's value (which Wine quotes, for the blank in it).
+    expect_line "$(head -n1 "$tool.ran" | tr -d '"\r')" "$(windows_path "$tool")"
+    ;;
+install)
+    wine "$(windows_path "$1")" /S
+    expected=$( (program_files_list && echo Uninstall.exe) | LC_ALL=C sort)
+    expect_files "$program_files" "$expected"
+    expect_files "$start_menu" "$(printf '%s\n' 'Hourvane v2.lnk' Uninstall.lnk)"
+    grep -qa 'Hourvane v2\\hourvane.exe' "$start_menu/Hourvane v2.lnk" ||
+        fail "the Start-menu entry does not start the installed hourvane.exe"
+    wine reg query "$install_key" >/dev/null 2>&1 || fail "no registry key $install_key"
+    entry=$(wine reg query "$uninstall_key" 2>/dev/null) || fail "no entry in the installed programs"
+    echo "$entry"
+    for value in 'DisplayName    REG_SZ    Hourvane v2' 'DisplayVersion    REG_SZ    2.0' \
+        'DisplayIcon    REG_SZ    C:\Program Files\Hourvane v2\hourvane.exe' \
+        'UninstallString    REG_SZ    "C:\Program Files\Hourvane v2\Uninstall.exe"'; do
+        grep -qF -- "$value" <<<"$entry" || fail "the uninstall entry lacks $value"
+    done
+    ;;
+uninstall)
+    # The uninstaller runs a copy of itself from the temporary folder and
+    # returns at once; the copy removes the folder.
+    wine "C:\\Program Files\\Hourvane v2\\Uninstall.exe" /S
+    for _ in $(seq 300); do
+        [ -e "$program_files" ] || break
+        sleep 0.1
+    done
+    [ ! -e "$program_files" ] || fail "left behind: $(files_below "$program_files")"
+    [ ! -e "$start_menu" ] || fail "the Start-menu entry is still there"
+    for key in "$uninstall_key" "$install_key"; do
+        if wine reg query "$key" >/dev/null 2>&1; then
+            fail "the registry key $key is still there"
+        fi
+    done
+    ;;
+*)
+    fail "unknown check $check"
+    ;;
+esac
+echo "passed: $check"

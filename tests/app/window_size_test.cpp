@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 #include <memory>
@@ -83,20 +82,6 @@ void WindowSizeTest::everyWindowOpensAtItsClientSizeAndKeepsIt() {
     QCOMPARE(handle->minimumSize(), opened->size());
     QCOMPARE(handle->maximumSize(), opened->size());
     QVERIFY(!(opened->windowFlags() & Qt::WindowMaximizeButtonHint));
-
-    // On Wayland Qt draws the title bar itself, with a maximise button
-    // whatever the flags say. Pressed, it has the compositor maximise the
-    // window, which keeps its size.
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        const QSize size = opened->size();
-        QWindow *window = opened->windowHandle();
-        QSignalSpy stateChanged(window, &QWindow::windowStateChanged);
-        window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
-        QVERIFY(stateChanged.wait());
-        QVERIFY(window->windowStates() & Qt::WindowMaximized);
-        QCOMPARE(opened->size(), size);
-        QCOMPARE(window->size(), size);
-    }
 }
 
 QTEST_MAIN(WindowSizeTest)

@@ -82,6 +82,19 @@ void WindowSizeTest::everyWindowOpensAtItsClientSizeAndKeepsIt() {
     QCOMPARE(handle->minimumSize(), opened->size());
     QCOMPARE(handle->maximumSize(), opened->size());
     QVERIFY(!(opened->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    // Asked to maximise, as the maximise button of Qt's own title bar on
+    // Wayland asks, the window stays as it is, and the program goes on.
+    const QSize size = opened->size();
+    QWindow *shown = opened->windowHandle();
+    shown->setWindowStates(shown->windowStates() | Qt::WindowMaximized);
+    QVERIFY(!shown->windowStates().testFlag(Qt::WindowMaximized));
+    // Long enough for the compositor to answer and the window to follow.
+    QTest::qWait(200);
+    QVERIFY(!shown->windowStates().testFlag(Qt::WindowMaximized));
+    QVERIFY(opened->isVisible());
+    QCOMPARE(opened->size(), size);
+    QCOMPARE(shown->size(), size);
 }
 
 QTEST_MAIN(WindowSizeTest)

@@ -117,6 +117,7 @@ AboutWindow::AboutWindow(MessageSink &messages, OsServices &os)
     // counts, so the program keeps running while it is open and ends when it
     // is the last window closed.
     setAttribute(Qt::WA_QuitOnClose, true);
+    KeepFromBeingMaximised(this);
     setWindowIcon(ProgramIcon());
 
     iconBox_ = new PictureBox(ProgramIcon(), this);

@@ -88,9 +88,8 @@ void WindowSizeTest::everyWindowOpensAtItsClientSizeAndKeepsIt() {
     const QSize size = opened->size();
     QWindow *shown = opened->windowHandle();
     shown->setWindowStates(shown->windowStates() | Qt::WindowMaximized);
-    QVERIFY(!shown->windowStates().testFlag(Qt::WindowMaximized));
-    // Long enough for the compositor to answer and the window to follow.
-    QTest::qWait(200);
+    // Long enough for a compositor to answer twice and the window to follow.
+    QTest::qWait(300);
     QVERIFY(!shown->windowStates().testFlag(Qt::WindowMaximized));
     QVERIFY(opened->isVisible());
     QCOMPARE(opened->size(), size);

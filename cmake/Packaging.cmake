@@ -1,7 +1,9 @@
 # A Debian package of the program: `cpack -G DEB` in the build tree. Its
 # dependencies on shared libraries come from the program itself
 # (dpkg-shlibdeps); the fonts the layout is measured in are named by hand,
-# since no library links them.
+# since no library links them. Qt's Wayland plug-in is recommended: without
+# it, in a Wayland session, Qt falls back to XWayland where the session has
+# it and fails to start where it has not.
 set(CPACK_PACKAGE_NAME hourvane)
 set(CPACK_PACKAGE_VENDOR "The Hourvane v2 developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -23,6 +25,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})

@@ -10,6 +10,10 @@ HOURVANE_BUILD_PACKAGES=(
     libgtest-dev
     fonts-liberation2
     xvfb xauth
+    # Qt's Wayland plug-in, for Wayland sessions; the window tests run again
+    # on real display servers: Xvfb managed by openbox, and a headless weston.
+    # xprop tells a test which window openbox has made active.
+    qt6-wayland weston openbox x11-utils
     # The desktop entry and the AppStream metainfo are checked by the
     # desktop's own validators; the Debian package's dependencies come from
     # dpkg-shlibdeps, to which CPack hands the files that `file` calls

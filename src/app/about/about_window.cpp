@@ -10,6 +10,7 @@
 #include "app/widgets/core_text.h"
 #include "app/widgets/focus_frame.h"
 #include "app/widgets/keys.h"
+#include "app/widgets/maximise_guard.h"
 #include "app/widgets/window_placement.h"
 #include "platform/sys_info.h"
 
@@ -117,6 +118,7 @@ AboutWindow::AboutWindow(MessageSink &messages, OsServices &os)
     // counts, so the program keeps running while it is open and ends when it
     // is the last window closed.
     setAttribute(Qt::WA_QuitOnClose, true);
+    KeepFromBeingMaximised(*this);
     setWindowIcon(ProgramIcon());
 
     iconBox_ = new PictureBox(ProgramIcon(), this);

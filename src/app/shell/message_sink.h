@@ -35,10 +35,13 @@ public:
 
 // The box that shows the message: its title and text, the warning icon or
 // none, and one OK button. A screen reader announces it as an alert when it
-// is shown.
+// is shown. It is the transient child of the parent's window, and where Qt
+// draws the title bar itself (Wayland) it is wide enough for its whole title.
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const Message &message);
 
-// The real thing: QMessageBox and the system's beep.
+// The real thing: QMessageBox and the system's beep. Once the box is closed,
+// the window that showed it is made active again, with the keyboard in the
+// control that had it.
 class BoxMessageSink final : public MessageSink {
 public:
     void show(QWidget *parent, const Message &message) override;

@@ -1,11 +1,12 @@
 #include "app/widgets/window_placement.h"
 
+#include "app/widgets/maximise_guard.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace hourvane {
-
 void CenterOnScreen(QWidget *window) {
     const QScreen *screen =
         window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
@@ -21,6 +22,7 @@ void UseMinimiseOnlyFrame(QWidget *window) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint);
+    KeepFromBeingMaximised(*window);
 }
 
 } // namespace hourvane

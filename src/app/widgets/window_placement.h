@@ -9,7 +9,7 @@ namespace hourvane {
 void CenterOnScreen(QWidget *window);
 
 // A fixed single border with a minimise button but no maximise button, as the
-// program's ordinary windows have.
+// program's ordinary windows have; the window is kept from being maximised.
 void UseMinimiseOnlyFrame(QWidget *window);
 
 } // namespace hourvane

@@ -1,6 +1,7 @@
 # Builds the Debian package of the build tree into an empty folder and checks
-# what a user's apt would see: the program, its launcher and icon, and
-# dependencies found from the libraries it links.
+# what a user's apt would see: the program, its launcher and icon,
+# dependencies found from the libraries it links, and Qt's Wayland plug-in
+# recommended.
 #
 #     cmake -DCPACK=... -DBUILD_DIR=... -DOUT=... -DAPP_ID=... -P deb_check.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -20,7 +21,8 @@ if(NOT packed EQUAL 0 OR NOT count EQUAL 1)
     message(FATAL_ERROR "cpack -G DEB gave ${count} packages (exit ${packed}):\n${log}")
 endif()
 
-execute_process(COMMAND dpkg-deb --field ${debs} Package Version Section Maintainer Depends
+execute_process(
+    COMMAND dpkg-deb --field ${debs} Package Version Section Maintainer Depends Recommends
     OUTPUT_VARIABLE fields COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND dpkg-deb --contents ${debs}
     OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
@@ -42,6 +44,8 @@ expect("libqt6svg6 (>= " fields "fields")
 expect("libc6 (>= " fields "fields")
 # Named by hand: the faces the layout is measured in.
 expect("fonts-liberation2" fields "fields")
+# Wayland sessions need Qt's Wayland plug-in, which no library links.
+expect("Recommends: qt6-wayland\n" fields "fields")
 
 expect(" ./usr/bin/hourvane\n" contents "contents")
 expect(" ./usr/share/applications/${APP_ID}.desktop\n" contents "contents")

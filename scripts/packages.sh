@@ -60,6 +60,18 @@ HOURVANE_WINDOWS_QT_PACKAGES=(
     dpkg-dev xz-utils perl
 )
 
+# Packages to build, package and test the whole program for Windows
+# (scripts/windows-package.sh), besides those of Qt for Windows: NSIS's
+# makensis for the installer, Wine to run what is built, a virtual X server
+# of its own for the program's windows, and the Liberation faces for the
+# offscreen platform's window tests.
+HOURVANE_WINDOWS_PROGRAM_PACKAGES=(
+    nsis
+    wine64 wine64-preloader
+    xvfb
+    fonts-liberation2
+)
+
 hourvane_missing_packages() {
     local package
     for package in "$@"; do

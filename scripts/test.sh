@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Hourvane v2 and runs every test; window tests run headless. Then the
-# Windows code is cross-built and tested under Wine (build-windows/), the fuzz
+# Windows code is cross-built and tested under Wine (build-windows/), and so
+# is the whole Windows program with its packages (build-windows-app/), the fuzz
 # targets run for a few seconds each, and last the whole suite runs again in a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/).
 set -euo pipefail
@@ -15,8 +16,11 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" --parallel "$jobs"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
-# The Windows code path: cross-built with mingw-w64, its tests run under Wine.
+# The Windows code path: cross-built with mingw-w64, its tests run under Wine;
+# then the whole program for Windows with Qt for Windows (built once), its
+# window tests, its installer and its zip under Wine.
 "$root/scripts/windows-stage.sh"
+"$root/scripts/windows-package.sh" --test
 
 # Fuzzing needs Clang with libFuzzer's runtime; without them (when they cannot
 # be installed) this stage is skipped with one line.

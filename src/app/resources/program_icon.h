@@ -4,9 +4,11 @@
 
 namespace hourvane {
 
-// The program's icon, a calendar page with a clock in front, drawn from
-// vector art at whatever size and scale it is asked for, so it stays crisp
-// in a title bar, a task switcher and the About window alike.
+// The program's icon, a calendar page with a clock in front. Every size the
+// windows ask for, at every scale factor they support, was drawn from the
+// vector art at build time, so the icon stays crisp in a title bar, a task
+// switcher and the About window alike; other sizes are scaled down from the
+// next larger bitmap.
 QIcon ProgramIcon();
 
 } // namespace hourvane

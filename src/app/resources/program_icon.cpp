@@ -2,11 +2,14 @@
 
 #include "app/resources/icon_pixels.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 #include <algorithm>
 
 namespace hourvane {
@@ -73,10 +76,40 @@ public:
     QString key() const override { return QStringLiteral("HourvaneBitmaps"); }
 };
 
+// Watches a window for its first paint event and then, once that paint has
+// been handed to the window system, sets the application's window icon.
+class IconAfterFirstPaint final : public QObject {
+public:
+    explicit IconAfterFirstPaint(QWidget &window)
+        : QObject(&window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so it runs after the whole window has been painted.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QGuiApplication::setWindowIcon(ProgramIcon());
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QIcon ProgramIcon() {
     return QIcon(new BitmapIconEngine);
+}
+
+void UseProgramIconAfterFirstPaint(QWidget &window) {
+    new IconAfterFirstPaint(window);
 }
 
 } // namespace hourvane

@@ -2,14 +2,32 @@
 #include "app/resources/program_icon.h"
 #include "support/vector_icon.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
+#include <QWidget>
 #include <QtTest>
 #include <algorithm>
 
 using namespace hourvane;
 
 namespace {
+
+// Records, at the window's first paint, whether the application had a window
+// icon yet.
+class FirstPaintWatch final : public QObject {
+public:
+    bool painted = false;
+    bool iconSetBeforePaint = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            iconSetBeforePaint = !QApplication::windowIcon().isNull();
+        }
+        return false;
+    }
+};
 
 // The largest difference of one colour channel or alpha between the two.
 int ChannelDistance(QRgb a, QRgb b) {
@@ -33,6 +51,7 @@ private slots:
     void otherSizesAreScaledFromALargerBitmap();
     void paintsOneBitmapPixelToOneDevicePixel_data();
     void paintsOneBitmapPixelToOneDevicePixel();
+    void becomesEveryWindowsIconAfterTheFirstPaint();
 };
 
 void ProgramIconTest::everyBitmapIsTheVectorArtAtItsSize_data() {
@@ -105,6 +124,30 @@ void ProgramIconTest::paintsOneBitmapPixelToOneDevicePixel() {
     painter.end();
     device.setDevicePixelRatio(1.0);
     QCOMPARE(device, testing::DrawVectorIcon(QSize(pixels, pixels)));
+}
+
+// The icon is no part of a window's first paint: it is set for every window
+// once the main window has painted, not before.
+void ProgramIconTest::becomesEveryWindowsIconAfterTheFirstPaint() {
+    QVERIFY(QApplication::windowIcon().isNull());
+    QWidget window;
+    window.resize(200, 100);
+    UseProgramIconAfterFirstPaint(window);
+    FirstPaintWatch watch;
+    window.installEventFilter(&watch);
+    QCoreApplication::processEvents();
+    QVERIFY(QApplication::windowIcon().isNull());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(watch.painted);
+    QVERIFY(!watch.iconSetBeforePaint);
+    const QSize size(32, 32);
+    QCOMPARE(Premultiplied(QApplication::windowIcon().pixmap(size, 1.0)),
+             Premultiplied(ProgramIcon().pixmap(size, 1.0)));
+    QCOMPARE(Premultiplied(window.windowIcon().pixmap(size, 1.0)),
+             Premultiplied(ProgramIcon().pixmap(size, 1.0)));
 }
 
 QTEST_MAIN(ProgramIconTest)

@@ -89,17 +89,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // Queued, so it runs after the whole window has been painted.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    QGuiApplication::setWindowIcon(ProgramIcon());
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
+            // Posted below the priority of repaints: what the window system
+            // has the window redraw as it appears (the hover look of the
+            // control under the pointer) comes first.
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), kAfterRepaints);
         }
         return false;
     }
+
+    void customEvent(QEvent *) override {
+        QGuiApplication::setWindowIcon(ProgramIcon());
+        deleteLater();
+    }
+
+private:
+    static constexpr int kAfterRepaints = Qt::LowEventPriority - 1;
 };
 
 } // namespace

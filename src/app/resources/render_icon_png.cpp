@@ -1,6 +1,6 @@
-// A build tool: draws the program's vector icon as a square PNG of one size
-// for the desktop's icon theme, so the bitmaps are made afresh from the SVG
-// at every build and never go stale.
+// A build tool: draws the program's vector icon as a square PNG of one size,
+// for the program's own resources and for the desktop's icon theme, so the
+// bitmaps are made afresh from the SVG at every build and never go stale.
 //
 //     hourvane_icon_png PICTURE.svg SIZE OUTPUT.png
 

@@ -1,85 +1,172 @@
 #!/usr/bin/env bash
-# Start-up time and memory of hourvane beside minimal Qt Widgets windows, on a
-# virtual X server (Xvfb, no window manager), measured from outside by
-# hourvane_startup_probe: from exec until the window is mapped and painted,
-# and the peak resident memory (VmHWM) after a second of idle. Each program
-# runs RUNS times (default 9), interleaved, after one untimed warm-up run;
-# the medians and their ratios are printed. Release build in build-bench/.
+# Start-up time and memory of hourvane beside minimal Qt Widgets windows and
+# the peer calculators that are installed, on a virtual X server (Xvfb, no
+# window manager), measured from outside by hourvane_startup_probe: from exec
+# until the program's window, found by its title, is mapped and painted, and
+# the peak resident memory (VmHWM) after a second of idle. After one untimed
+# warm-up run of each, every program runs RUNS times (default 9); each round
+# runs them all once, in a new random order. The medians and their ratios to
+# the Qt "Hello world!" button are printed. Release build in build-bench/.
 #
-#   bench/startup.sh [RUNS]
+#   bench/startup.sh [--peers] [RUNS]
 #
-# Exits with 1 when a target (start-up 1.3x, memory 1.2x of the "Hello
-# world!" baseline) is missed.
+# --peers first installs the peers' Debian packages that are missing (xcalc
+# from x11-apps, speedcrunch, galculator, qalculate-gtk, gnome-calculator);
+# without it, peers that are not installed are left out, one line each.
+# xcalc draws with the X server's core fonts and its icon bitmap, which a
+# Debian desktop has (xfonts-base, xbitmaps) and a bare Xvfb lacks; without
+# them it starts faster than it would for a user, so they come with it.
+#
+# Exits with 1 when a target is missed: hourvane's start-up at most 1.2x and
+# its memory at most 1.15x the "Hello world!" baseline's, and its start-up
+# below every measured peer's.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-bench"
-runs=${1:-9}
+
+# The peers: name, window title, command and Debian packages, one a line.
+peer_table() {
+    cat <<'EOF'
+xcalc|Calculator|xcalc|x11-apps xbitmaps xfonts-base
+SpeedCrunch|SpeedCrunch|speedcrunch|speedcrunch
+galculator|galculator|galculator|galculator
+qalculate-gtk|Qalculate!|qalculate-gtk|qalculate-gtk
+gnome-calculator|Calculator|gnome-calculator|gnome-calculator
+EOF
+}
 
 median() {
     sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# One probe run: prints "painted_ms vmhwm_kb", and the window size as
-# "width height" on the third and fourth fields.
+# One probe run: prints "painted_ms vmhwm_kb width height". What the
+# programs write goes to the log ($log), not between the figures.
 probe() {
-    "$build/bench/hourvane_startup_probe" "$@" |
-        sed -E 's/.*painted_ms=([0-9.]+) vmhwm_kb=([0-9]+).* width=([0-9]+) height=([0-9]+)/\1 \2 \3 \4/'
+    "$build/bench/hourvane_startup_probe" "$@" 2>>"$log" |
+        sed -n -E 's/.*painted_ms=([0-9.]+) vmhwm_kb=([0-9]+).* width=([0-9]+) height=([0-9]+)/\1 \2 \3 \4/p'
 }
 
+# Under Xvfb: measure() RUNS [PEER...], each peer as NAME|TITLE|COMMAND.
 measure() {
+    local runs=$1
+    shift
     local work
     work=$(mktemp -d)
-    export XDG_RUNTIME_DIR="$work/runtime"
+    log="$work/programs.log"
+    # A throwaway home and runtime folder, the same for every program: the
+    # warm-up run writes what a first start writes, and the user's own
+    # settings are neither read nor changed.
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p "$HOME"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
-    local program=("$build/src/app/hourvane")
     local size
-    size=$(probe "Hourvane v2" "${program[@]}" | awk '{ print $3, $4 }') # warm-up
-    local hello=("$build/bench/hourvane_baseline_window" $size)
-    local empty=("$build/bench/hourvane_baseline_window" $size empty)
-    probe "Baseline window" "${hello[@]}" >/dev/null
-    probe "Baseline window" "${empty[@]}" >/dev/null
-
-    for ((i = 0; i < runs; i++)); do
-        probe "Hourvane v2" "${program[@]}" >>"$work/hourvane"
-        probe "Baseline window" "${hello[@]}" >>"$work/hello"
-        probe "Baseline window" "${empty[@]}" >>"$work/empty"
+    size=$(probe "Hourvane v2" "$build/src/app/hourvane" | awk '{ print $3, $4 }')
+    declare -A label title command
+    local programs=(hourvane hello empty)
+    label[hourvane]="hourvane"
+    label[hello]='Qt "Hello world!" button (baseline)'
+    label[empty]="empty QWidget, loads no font (baseline)"
+    local i=0 peer name
+    for peer in "$@"; do
+        IFS='|' read -r name title[peer$i] command[peer$i] <<<"$peer"
+        label[peer$i]=$name
+        programs+=("peer$i")
+        i=$((i + 1))
     done
 
-    local name ms kb
-    declare -A start memory
-    for name in hourvane hello empty; do
-        start[$name]=$(awk '{ print $1 }' "$work/$name" | median)
-        memory[$name]=$(awk '{ print $2 }' "$work/$name" | median)
+    run() {
+        case $1 in
+        hourvane) probe "Hourvane v2" "$build/src/app/hourvane" ;;
+        hello) probe "Baseline window" "$build/bench/hourvane_baseline_window" $size ;;
+        empty) probe "Baseline window" "$build/bench/hourvane_baseline_window" $size empty ;;
+        *) probe "${title[$1]}" "${command[$1]}" ;;
+        esac
+    }
+
+    local id round
+    for id in "${programs[@]}"; do
+        run "$id" >/dev/null # warm-up
     done
+    for ((round = 0; round < runs; round++)); do
+        for id in $(printf '%s\n' "${programs[@]}" | shuf); do
+            run "$id" >>"$work/$id" ||
+                { echo "startup: a run of ${label[$id]} failed:" && tail -n 3 "$log"; } >&2
+        done
+    done
+
+    echo "Start-up and memory under Xvfb (no window manager), window ${size/ /x} px for" \
+        "hourvane and the baselines, medians of $runs interleaved runs in random order"
+    local rows="$work/rows" kind
+    for id in "${programs[@]}"; do
+        case $id in
+        hourvane) kind=own ;;
+        hello) kind=hello ;;
+        empty) kind=baseline ;;
+        *) kind=peer ;;
+        esac
+        printf '%s\t%s\t%s\t%s\n' "$(awk '{ print $1 }' "$work/$id" | median)" \
+            "$(awk '{ print $2 }' "$work/$id" | median)" "$kind" "${label[$id]}" >>"$rows"
+    done
+    # Rows in order of start-up, with their ratios to "Hello world!".
+    local status=0
+    sort -t $'\t' -k 1,1g "$rows" | awk -F '\t' '
+        { ms[NR] = $1; kb[NR] = $2; kind[NR] = $3; name[NR] = $4
+          if ($3 == "hello") hello = NR
+          if ($3 == "own") own = NR }
+        END {
+            printf "%-42s %11s %10s %13s %13s\n", "program", "start-up ms", "VmHWM MiB", "start-up vs", "memory vs"
+            printf "%-42s %11s %10s %13s %13s\n", "", "", "", "Hello world!", "Hello world!"
+            for (r = 1; r <= NR; r++)
+                printf "%-42s %11.1f %10.1f %12.2fx %12.2fx\n", name[r], ms[r], kb[r] / 1024, ms[r] / ms[hello], kb[r] / kb[hello]
+            s = ms[own] / ms[hello]; m = kb[own] / kb[hello]
+            below = ""
+            for (r = 1; r <= NR; r++)
+                if (kind[r] == "peer" && ms[r] <= ms[own]) below = below " " name[r]
+            printf "hourvane / Hello world!: start-up %.2fx (target 1.2x) %s, memory %.2fx (target 1.15x) %s\n",
+                s, (s <= 1.2 ? "ok" : "MISSED"), m, (m <= 1.15 ? "ok" : "MISSED")
+            printf "hourvane faster than every peer measured: %s\n", (below == "" ? "ok" : "MISSED, not faster than" below)
+            exit (s <= 1.2 && m <= 1.15 && below == "") ? 0 : 1
+        }' || status=$?
     rm -rf "$work"
-
-    echo "Start-up and memory under Xvfb, window ${size/ /x} px, medians of $runs runs"
-    printf '%-44s %12s %12s\n' program "painted ms" "VmHWM MiB"
-    printf '%-44s %12.1f %12.1f\n' "hourvane" "${start[hourvane]}" "$(awk -v k="${memory[hourvane]}" 'BEGIN { print k / 1024 }')"
-    printf '%-44s %12.1f %12.1f\n' 'baseline: Qt "Hello world!" button' "${start[hello]}" "$(awk -v k="${memory[hello]}" 'BEGIN { print k / 1024 }')"
-    printf '%-44s %12.1f %12.1f\n' "baseline: empty QWidget (loads no font)" "${start[empty]}" "$(awk -v k="${memory[empty]}" 'BEGIN { print k / 1024 }')"
-    awk -v hs="${start[hourvane]}" -v hm="${memory[hourvane]}" \
-        -v bs="${start[hello]}" -v bm="${memory[hello]}" \
-        -v es="${start[empty]}" -v em="${memory[empty]}" 'BEGIN {
-        s = hs / bs; m = hm / bm
-        printf "hourvane / Hello world!: start-up %.2fx (target 1.3x) %s, memory %.2fx (target 1.2x) %s\n",
-            s, (s <= 1.3 ? "ok" : "MISSED"), m, (m <= 1.2 ? "ok" : "MISSED")
-        printf "hourvane / empty QWidget: start-up %.2fx, memory %.2fx\n", hs / es, hm / em
-        exit (s <= 1.3 && m <= 1.2) ? 0 : 1
-    }'
+    return "$status"
 }
 
 if [ "${1:-}" = "--under-xvfb" ]; then
-    runs=$2
-    measure
+    shift
+    measure "$@"
     exit
 fi
 
+install_peers=false
+if [ "${1:-}" = "--peers" ]; then
+    install_peers=true
+    shift
+fi
+runs=${1:-9}
+
 source "$root/scripts/packages.sh"
 hourvane_ensure_packages "${HOURVANE_BUILD_PACKAGES[@]}" "${HOURVANE_BENCH_PACKAGES[@]}"
+if $install_peers; then
+    read -ra peer_packages <<<"$(peer_table | cut -d '|' -f 4 | tr '\n' ' ')"
+    hourvane_ensure_packages "${peer_packages[@]}" || echo "startup: some peer packages could not be installed"
+fi
+peers=()
+while IFS='|' read -r name title command package_list; do
+    read -ra packages <<<"$package_list"
+    if command -v "$command" >/dev/null && [ -z "$(hourvane_missing_packages "${packages[@]}")" ]; then
+        peers+=("$name|$title|$command")
+    else
+        echo "$name left out: not installed (Debian packages $package_list; bench/startup.sh --peers installs them)"
+    fi
+done < <(peer_table)
+
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DHOURVANE_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target hourvane hourvane_baseline_window hourvane_startup_probe
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --under-xvfb "$runs"
+echo "load average before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --under-xvfb "$runs" "${peers[@]}" || status=$?
+echo "load average after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+exit "$status"

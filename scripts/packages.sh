@@ -5,7 +5,7 @@
 HOURVANE_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
-    # The program icon is vector art; Qt's SVG module draws it crisp at every size.
+    # The build draws the program icon's bitmaps from its vector art with Qt's SVG module.
     qt6-svg-dev
     libgtest-dev
     fonts-liberation2

@@ -1,12 +1,12 @@
 #include "app/about/about_window.h"
 #include "app/date/date_window.h"
 #include "app/date/information_window.h"
-#include "app/resources/icon_picture.h"
 #include "app/shell/main_window.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
 #include "program_windows.h"
 #include "support/shown_main.h"
+#include "support/vector_icon.h"
 #include "support/window_checks.h"
 
 #include <QAction>
@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QWindow>
 #include <QtTest>
 #include <memory>
@@ -132,9 +131,8 @@ void HighDpiTest::aboutIconIsDrawnAtTheDevicePixels() {
     QCOMPARE(shown.size(), devicePixels);
     shown = shown.convertToFormat(QImage::Format_ARGB32);
 
-    QSvgRenderer renderer(QStringLiteral(":/hourvane/hourvane.svg"));
     const QImage direct =
-        DrawPicture(renderer, devicePixels).convertToFormat(QImage::Format_ARGB32);
+        testing::DrawVectorIcon(devicePixels).convertToFormat(QImage::Format_ARGB32);
     int compared = 0;
     for (int y = 0; y < direct.height(); ++y) {
         for (int x = 0; x < direct.width(); ++x) {

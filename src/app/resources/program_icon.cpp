@@ -1,24 +1,60 @@
 #include "app/resources/program_icon.h"
 
-#include "app/resources/icon_picture.h"
+#include "app/resources/icon_pixels.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QIconEngine>
+#include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
-#include <memory>
+#include <QWidget>
+#include <algorithm>
 
 namespace hourvane {
 namespace {
 
-// Renders the picture afresh for every size, rather than scaling one bitmap.
-class SvgIconEngine final : public QIconEngine {
-public:
-    explicit SvgIconEngine(const QString &file)
-        : renderer_(std::make_shared<QSvgRenderer>(file)) {}
+// Reads the bitmap the build drew at that size. The format is named rather
+// than guessed, so Qt's own PNG reader takes the file at once and no image
+// plug-in is loaded to be asked first.
+QImage ReadBitmap(int pixels) {
+    QImageReader reader(QStringLiteral(":/hourvane/icons/%1.png").arg(pixels), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override {
-        renderer_->render(painter, rect);
+// The bitmap drawn at that size, if the build drew one; otherwise the
+// smallest of at least twice the size (or the largest): scaled down from
+// twice the pixels, edges stay close to the vector art's.
+int BitmapFor(int side) {
+    if (std::binary_search(kIconPixels.begin(), kIconPixels.end(), side)) {
+        return side;
+    }
+    const auto *larger = std::lower_bound(kIconPixels.begin(), kIconPixels.end(), 2 * side);
+    return larger != kIconPixels.end() ? *larger : kIconPixels.back();
+}
+
+// The picture filling `size` device pixels.
+QImage PictureAt(const QSize &size) {
+    if (size.isEmpty()) {
+        return {};
+    }
+    QImage image = ReadBitmap(BitmapFor(std::max(size.width(), size.height())));
+    if (image.size() != size) {
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Hands out the build's bitmaps at the size and scale asked for.
+class BitmapIconEngine final : public QIconEngine {
+public:
+    // Drawn one bitmap pixel to one device pixel.
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect.topLeft(), scaledPixmap(rect.size() * scale, mode, state, scale));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
@@ -28,25 +64,56 @@ public:
     // QIcon asks for the size in device pixels, scale being the device
     // pixel ratio they will be shown at.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override {
-        QPixmap pixmap = QPixmap::fromImage(DrawPicture(*renderer_, size));
+        QPixmap pixmap = QPixmap::fromImage(PictureAt(size));
         pixmap.setDevicePixelRatio(scale);
         return pixmap;
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
 
-    QIconEngine *clone() const override { return new SvgIconEngine(*this); }
+    QIconEngine *clone() const override { return new BitmapIconEngine(*this); }
 
-    QString key() const override { return QStringLiteral("HourvaneSvg"); }
+    QString key() const override { return QStringLiteral("HourvaneBitmaps"); }
+};
+
+// Watches a window for its first paint event and then, once that paint has
+// been handed to the window system, sets the application's window icon.
+class IconAfterFirstPaint final : public QObject {
+public:
+    explicit IconAfterFirstPaint(QWidget &window)
+        : QObject(&window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Posted below the priority of repaints: what the window system
+            // has the window redraw as it appears (the hover look of the
+            // control under the pointer) comes first.
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), kAfterRepaints);
+        }
+        return false;
+    }
+
+    void customEvent(QEvent *) override {
+        QGuiApplication::setWindowIcon(ProgramIcon());
+        deleteLater();
+    }
 
 private:
-    std::shared_ptr<QSvgRenderer> renderer_;
+    static constexpr int kAfterRepaints = Qt::LowEventPriority - 1;
 };
 
 } // namespace
 
 QIcon ProgramIcon() {
-    return QIcon(new SvgIconEngine(QStringLiteral(":/hourvane/hourvane.svg")));
+    return QIcon(new BitmapIconEngine);
+}
+
+void UseProgramIconAfterFirstPaint(QWidget &window) {
+    new IconAfterFirstPaint(window);
 }
 
 } // namespace hourvane

@@ -19,8 +19,6 @@ int main(int argc, char *argv[]) {
     // Lets the desktop match the running windows to the launcher and icon
     // installed under this id.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(hourvane::kApplicationId));
-    // Every window without an icon of its own shows the program's.
-    QApplication::setWindowIcon(hourvane::ProgramIcon());
 
     hourvane::BoxMessageSink messages;
     hourvane::WindowOpener windows;
@@ -32,5 +30,7 @@ int main(int argc, char *argv[]) {
     main->setAttribute(Qt::WA_DeleteOnClose);
     hourvane::CenterOnScreen(main);
     main->show();
+    // Every window without an icon of its own shows the program's.
+    hourvane::UseProgramIconAfterFirstPaint(*main);
     return QApplication::exec();
 }

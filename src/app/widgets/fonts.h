@@ -16,8 +16,10 @@ struct FontSpec {
 };
 
 // The layout was made for narrow faces: Liberation Sans and Liberation Serif
-// are metric-compatible with Arial and Times New Roman, and the system's sans
-// and serif faces stand in where they are missing.
+// are metric-compatible with Arial and Times New Roman. Where they are
+// missing, the system's own rules find a stand-in: fontconfig's metric
+// aliases (Arial and Times New Roman first), Windows's faces for the style
+// hint (Arial, Times New Roman), and the system's sans and serif faces.
 QFont MakeFont(const FontSpec &wanted);
 
 } // namespace hourvane

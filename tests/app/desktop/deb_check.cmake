@@ -40,12 +40,17 @@ expect("Section: utils\n" fields "fields")
 expect("Maintainer: " fields "fields")
 # From dpkg-shlibdeps: the Qt libraries the program links, with versions.
 expect("libqt6widgets6 (>= " fields "fields")
-expect("libqt6svg6 (>= " fields "fields")
 expect("libc6 (>= " fields "fields")
 # Named by hand: the faces the layout is measured in.
 expect("fonts-liberation2" fields "fields")
 # Wayland sessions need Qt's Wayland plug-in, which no library links.
 expect("Recommends: qt6-wayland\n" fields "fields")
+# The program shows its icon from bitmaps drawn at build time; only the
+# build draws them with Qt SVG, so the program does not depend on it.
+string(FIND "${fields}" "libqt6svg" svg)
+if(NOT svg EQUAL -1)
+    message(FATAL_ERROR "The package depends on Qt SVG, which the program no longer needs:\n${fields}")
+endif()
 
 expect(" ./usr/bin/hourvane\n" contents "contents")
 expect(" ./usr/share/applications/${APP_ID}.desktop\n" contents "contents")

@@ -2,14 +2,11 @@
 
 #include "app/resources/icon_pixels.h"
 
-#include <QEvent>
-#include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <QWidget>
 #include <algorithm>
 
 namespace hourvane {
@@ -76,44 +73,10 @@ public:
     QString key() const override { return QStringLiteral("HourvaneBitmaps"); }
 };
 
-// Watches a window for its first paint event and then, once that paint has
-// been handed to the window system, sets the application's window icon.
-class IconAfterFirstPaint final : public QObject {
-public:
-    explicit IconAfterFirstPaint(QWidget &window)
-        : QObject(&window) {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Posted below the priority of repaints: what the window system
-            // has the window redraw as it appears (the hover look of the
-            // control under the pointer) comes first.
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User), kAfterRepaints);
-        }
-        return false;
-    }
-
-    void customEvent(QEvent *) override {
-        QGuiApplication::setWindowIcon(ProgramIcon());
-        deleteLater();
-    }
-
-private:
-    static constexpr int kAfterRepaints = Qt::LowEventPriority - 1;
-};
-
 } // namespace
 
 QIcon ProgramIcon() {
     return QIcon(new BitmapIconEngine);
-}
-
-void UseProgramIconAfterFirstPaint(QWidget &window) {
-    new IconAfterFirstPaint(window);
 }
 
 } // namespace hourvane

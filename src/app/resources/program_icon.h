@@ -2,8 +2,6 @@
 
 #include <QIcon>
 
-class QWidget;
-
 namespace hourvane {
 
 // The program's icon, a calendar page with a clock in front. Every size the
@@ -12,11 +10,5 @@ namespace hourvane {
 // switcher and the About window alike; other sizes are scaled down from the
 // next larger bitmap.
 QIcon ProgramIcon();
-
-// Makes the program's icon the icon of every window without one of its own,
-// once `window` has painted for the first time. The icon is no part of that
-// paint, so the window reaches the screen without waiting for it; the window
-// system shows the icon a moment later.
-void UseProgramIconAfterFirstPaint(QWidget &window);
 
 } // namespace hourvane

@@ -1,5 +1,5 @@
 #include "app/desktop/application_id.h"
-#include "app/resources/program_icon.h"
+#include "app/resources/first_paint_icon.h"
 #include "app/services/os_services.h"
 #include "app/shell/display_check.h"
 #include "app/shell/main_window.h"

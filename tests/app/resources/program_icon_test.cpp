@@ -1,3 +1,4 @@
+#include "app/resources/first_paint_icon.h"
 #include "app/resources/icon_pixels.h"
 #include "app/resources/program_icon.h"
 #include "support/vector_icon.h"

@@ -63,6 +63,11 @@ measure() {
 
     local size
     size=$(probe "Hourvane v2" "$build/src/app/hourvane" | awk '{ print $3, $4 }')
+    if [ -z "$size" ]; then
+        echo "startup: hourvane did not paint its window:" >&2
+        tail -n 3 "$log" >&2
+        return 1
+    fi
     declare -A label title command
     local programs=(hourvane hello empty)
     label[hourvane]="hourvane"

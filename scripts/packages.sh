@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Sourced by the build scripts: installs the Debian packages they need when
 # they are missing, through apt-get as root or with sudo otherwise.
 
@@ -79,6 +80,24 @@ hourvane_missing_packages() {
             printf '%s\n' "$package"
         fi
     done
+}
+
+# For a stage that can be left out: installs the packages when missing, the
+# installer's output going to LOG. Where some cannot be installed, prints
+# them and fails, so the stage can say so and skip.
+#   hourvane_stage_packages LOG PACKAGE...
+hourvane_stage_packages() {
+    local log=$1
+    shift
+    local missing
+    mapfile -t missing < <(hourvane_missing_packages "$@")
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    if hourvane_ensure_packages "${missing[@]}" >"$log" 2>&1 &&
+        [ -z "$(hourvane_missing_packages "${missing[@]}")" ]; then
+        return 0
+    fi
+    echo "${missing[*]}"
+    return 1
 }
 
 hourvane_ensure_packages() {

@@ -24,15 +24,10 @@ stage="Windows program"
 build=$root/build-windows-app
 mkdir -p "$build"
 
-wanted=("${HOURVANE_WINDOWS_PROGRAM_PACKAGES[@]}")
-mapfile -t missing < <(hourvane_missing_packages "${wanted[@]}")
-if [ "${#missing[@]}" -gt 0 ]; then
-    log=$build/packages.log
-    if ! hourvane_ensure_packages "${missing[@]}" >"$log" 2>&1 ||
-        [ -n "$(hourvane_missing_packages "${missing[@]}")" ]; then
-        echo "$stage skipped: cannot install ${missing[*]} (see $log)"
-        exit 0
-    fi
+log=$build/packages.log
+if ! unavailable=$(hourvane_stage_packages "$log" "${HOURVANE_WINDOWS_PROGRAM_PACKAGES[@]}"); then
+    echo "$stage skipped: cannot install $unavailable (see $log)"
+    exit 0
 fi
 
 started=$SECONDS

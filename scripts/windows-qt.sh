@@ -31,14 +31,10 @@ esac
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/hourvane
 mkdir -p "$cache"
 
-mapfile -t missing < <(hourvane_missing_packages "${HOURVANE_WINDOWS_QT_PACKAGES[@]}")
-if [ "${#missing[@]}" -gt 0 ]; then
-    log=$cache/windows-qt-packages.log
-    if ! hourvane_ensure_packages "${missing[@]}" >"$log" 2>&1 ||
-        [ -n "$(hourvane_missing_packages "${missing[@]}")" ]; then
-        say "cannot install ${missing[*]} (see $log)"
-        exit 3
-    fi
+log=$cache/windows-qt-packages.log
+if ! unavailable=$(hourvane_stage_packages "$log" "${HOURVANE_WINDOWS_QT_PACKAGES[@]}"); then
+    say "cannot install $unavailable (see $log)"
+    exit 3
 fi
 
 toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake

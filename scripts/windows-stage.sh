@@ -11,15 +11,10 @@ source "$root/scripts/packages.sh"
 build=$root/build-windows
 mkdir -p "$build"
 
-mapfile -t missing < <(hourvane_missing_packages "${HOURVANE_WINDOWS_PACKAGES[@]}")
-if [ "${#missing[@]}" -gt 0 ]; then
-    log=$build/packages.log
-    if ! hourvane_ensure_packages "${missing[@]}" >"$log" 2>&1 ||
-        [ -n "$(hourvane_missing_packages "${missing[@]}")" ]; then
-        echo "Windows stage skipped: cannot install ${missing[*]} (see $log)"
-        exit 0
-    fi
-    echo "Windows stage: installed ${missing[*]}"
+log=$build/packages.log
+if ! unavailable=$(hourvane_stage_packages "$log" "${HOURVANE_WINDOWS_PACKAGES[@]}"); then
+    echo "Windows stage skipped: cannot install $unavailable (see $log)"
+    exit 0
 fi
 
 # Ends the Wine server and anything still running in the prefix, whatever

@@ -16,7 +16,7 @@ private slots:
 };
 
 void FontsTest::givesTheFaceSizeAndStyleAsked_data() {
-    QTest::addColumn<FontSpec>("spec");
+    QTest::addColumn<FontSpec>("wanted");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels"); // at 96 dpi
     QTest::newRow("sans 8.25 bold") << FontSpec{Face::Sans, 8.25, true} << "Liberation Sans" << 11;
@@ -32,19 +32,19 @@ void FontsTest::givesTheFaceSizeAndStyleAsked_data() {
 // The face the system finds for the font is the one the layout was made for,
 // at the size and in the style asked.
 void FontsTest::givesTheFaceSizeAndStyleAsked() {
-    QFETCH(FontSpec, spec);
+    QFETCH(FontSpec, wanted);
     QFETCH(QString, family);
     QFETCH(int, pixels);
-    const QFont font = MakeFont(spec);
+    const QFont font = MakeFont(wanted);
     // One family: with fallback families Qt would sort every face of the
     // system for each font before the first paint.
     QCOMPARE(font.families(), QStringList{family});
     const QFontInfo found(font);
     QCOMPARE(found.family(), family);
     QCOMPARE(found.pixelSize(), pixels);
-    QCOMPARE(found.bold(), spec.bold);
-    QCOMPARE(found.italic(), spec.italic);
-    QCOMPARE(font.underline(), spec.underline);
+    QCOMPARE(found.bold(), wanted.bold);
+    QCOMPARE(found.italic(), wanted.italic);
+    QCOMPARE(font.underline(), wanted.underline);
 }
 
 QTEST_MAIN(FontsTest)

@@ -48,10 +48,6 @@ void MakeRoomForTitle(QMessageBox &box) {
 
 } // namespace
 
-Message Reminder(const char *text) {
-    return {QStringLiteral("Reminder"), QString::fromUtf8(text), MessageIcon::Warning};
-}
-
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const Message &message) {
     const auto icon =
         message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon;

@@ -19,10 +19,6 @@ struct Message {
     friend bool operator==(const Message &, const Message &) = default;
 };
 
-// The warning a refused input draws: exclamation icon, one OK button and the
-// title "Reminder".
-Message Reminder(const char *text);
-
 // Where the windows send their messages and beeps. show() returns once the
 // user has closed the box, so a tool clears its fields after it.
 class MessageSink {

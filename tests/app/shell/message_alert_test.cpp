@@ -1,4 +1,5 @@
 #include "app/shell/message_sink.h"
+#include "support/recording_message_sink.h"
 
 #include <QAccessible>
 #include <QMessageBox>

@@ -5,7 +5,15 @@
 #include <QList>
 #include <functional>
 
-namespace hourvane::testing {
+namespace hourvane {
+
+// The warning a refused input draws, as a test expects it: exclamation icon,
+// one OK button and the title "Reminder".
+inline Message Reminder(const char *text) {
+    return {QStringLiteral("Reminder"), QString::fromUtf8(text), MessageIcon::Warning};
+}
+
+namespace testing {
 
 // Stands in for the message boxes: records what would have been shown,
 // returns at once, and counts beeps. A test can look at the window while the
@@ -30,4 +38,5 @@ public:
     std::function<void(const Message &)> whileShown;
 };
 
-} // namespace hourvane::testing
+} // namespace testing
+} // namespace hourvane

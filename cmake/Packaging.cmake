@@ -13,8 +13,13 @@ set(CPACK_PACKAGE_DESCRIPTION
 and seconds: a two-set calculator that adds, subtracts, multiplies and divides
 them, a Fraction Converter and a Fraction Creator between decimal hours or
 minutes and hours, minutes and seconds, and a Date Analysis Engine that names
-the weekday of any date from year 1 to 3000 and draws its month.")
-set(CPACK_PACKAGE_HOMEPAGE_URL ${HOURVANE_HOMEPAGE})
+the weekday of any date from year 1 to 3000 and draws its month. Its console
+program hourvane-cli gives scripts the same tools, with the same numbers and
+messages.")
+# No home page unless the build names one (src/app/desktop).
+if(HOURVANE_HOMEPAGE_URL)
+    set(CPACK_PACKAGE_HOMEPAGE_URL ${HOURVANE_HOMEPAGE_URL})
+endif()
 set(CPACK_PACKAGE_CONTACT "The Hourvane v2 developers <${HOURVANE_FEEDBACK_ADDRESS}>")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 

@@ -27,7 +27,9 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME hourvane.exe)
 set(CPACK_NSIS_MUI_ICON ${HOURVANE_ICON_FILE})
 set(CPACK_NSIS_MUI_UNIICON ${HOURVANE_ICON_FILE})
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN hourvane.exe)
-set(CPACK_NSIS_URL_INFO_ABOUT ${HOURVANE_HOMEPAGE})
+if(HOURVANE_HOMEPAGE_URL)
+    set(CPACK_NSIS_URL_INFO_ABOUT ${HOURVANE_HOMEPAGE_URL})
+endif()
 set(CPACK_NSIS_CONTACT ${HOURVANE_FEEDBACK_ADDRESS})
 # A new version replaces the one installed.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
@@ -35,3 +37,13 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # A 64-bit installer for a 64-bit program: it sees the 64-bit Program Files
 # and registry as the program does (NSIS's default stub is 32-bit).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The uninstaller removes the key the installer records its folder in,
+# HKLM\Software\VENDOR\Hourvane v2, and then the vendor's key above it when
+# nothing else is in it: CPack's own uninstaller leaves that key behind,
+# empty. (Its removal of the program's key comes after these commands and
+# finds the key gone.) The value passes through CPack's configuration file
+# unescaped: four backslashes make one in the NSIS script, and its strings
+# are quoted with single quotes.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
+  DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")

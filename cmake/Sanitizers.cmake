@@ -6,12 +6,15 @@
 # name. Frame pointers keep the reports' stacks readable in an optimised build.
 option(HOURVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
+# The same flags compile and link; the fuzzing build uses them too
+# (cmake/Fuzzing.cmake).
+set(HOURVANE_SANITIZER_FLAGS
+    -fsanitize=address,undefined,float-cast-overflow
+    -fno-sanitize-recover=all
+    -fno-omit-frame-pointer
+)
+
 if(HOURVANE_SANITIZE)
-    set(hourvane_sanitizer_flags
-        -fsanitize=address,undefined,float-cast-overflow
-        -fno-sanitize-recover=all
-        -fno-omit-frame-pointer
-    )
-    add_compile_options(${hourvane_sanitizer_flags})
-    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+    target_compile_options(hourvane_build_rules INTERFACE ${HOURVANE_SANITIZER_FLAGS})
+    target_link_options(hourvane_build_rules INTERFACE ${HOURVANE_SANITIZER_FLAGS})
 endif()

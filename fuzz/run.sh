@@ -1,20 +1,16 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with Clang into build-fuzz/ and runs each for
-# SECONDS (default 60), all at once under CTest. Exits non-zero on any finding;
-# the input that caused it is kept in build-fuzz/fuzz/findings/NAME/.
+# Builds the libFuzzer targets with Clang (the "fuzz" workflow preset, into
+# build-fuzz/) and runs each for SECONDS (default 60), all at once under
+# CTest. Exits non-zero on any finding; the input that caused it is kept in
+# build-fuzz/fuzz/findings/NAME/.
+#
+#   fuzz/run.sh [SECONDS]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-seconds=${1:-60}
-build="$root/build-fuzz"
 source "$root/scripts/packages.sh"
-clang=$HOURVANE_FUZZ_CXX
+source "$root/scripts/jobs.sh"
+hourvane_ensure_packages "${HOURVANE_FUZZ_PACKAGES[@]}"
 
-if ! command -v "$clang" >/dev/null; then
-    echo "fuzz/run.sh: $clang not found; install clang-14 and libclang-rt-14-dev" >&2
-    exit 1
-fi
-
-CXX="$clang" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DHOURVANE_BUILD_FUZZ=ON -DHOURVANE_FUZZ_SECONDS="$seconds" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+# Presets are read from the current directory.
+cd "$root"
+HOURVANE_FUZZ_SECONDS=${1:-60} cmake --workflow --preset fuzz

@@ -17,6 +17,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
+source "$root/scripts/jobs.sh"
 
 say() { echo "windows-qt: $*" >&2; }
 
@@ -43,8 +44,14 @@ emulator=$root/cmake/toolchains/wine-run.sh
 # uses.
 debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 qt_version=${debian_version%%+*}
-host_cmake_dir=$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')
-host_cmake_dir=${host_cmake_dir%/Qt6/Qt6Config.cmake}
+# grep reads the whole list: stopping at the first match would end dpkg with
+# SIGPIPE, which pipefail turns into a failure.
+host_config=$(dpkg -L qt6-base-dev | grep '/cmake/Qt6/Qt6Config.cmake$') || {
+    say "qt6-base-dev holds no Qt6Config.cmake"
+    exit 1
+}
+host_config=${host_config%%$'\n'*}
+host_cmake_dir=${host_config%/Qt6/Qt6Config.cmake}
 
 options=(
     -G Ninja -Wno-dev
@@ -146,7 +153,7 @@ dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >>"$log" 2>&1 || fail
 
 cmake -S "$work/src" -B "$work/build" "${options[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" >>"$log" 2>&1 || fail
-cmake --build "$work/build" --parallel "$(nproc)" >>"$log" 2>&1 || fail
+cmake --build "$work/build" >>"$log" 2>&1 || fail
 stage=$work/stage
 # Stripped: the DLLs are what a Windows package of the program ships.
 DESTDIR=$stage cmake --install "$work/build" --strip >>"$log" 2>&1 || fail

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The Windows stage of the tests: cross-builds the core and the Win32 OS
-# services with mingw-w64 (the "windows-cross" preset, without Qt) into
-# build-windows/ and runs their tests under Wine, in a Wine prefix of that
-# build tree. A machine where its packages cannot be installed skips it, and
+# services with mingw-w64 (the "windows-cross" workflow preset, without Qt)
+# into build-windows/ and runs their tests under Wine, in a Wine prefix of
+# that build tree. A machine where its packages cannot be installed skips it, and
 # says so.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
+source "$root/scripts/jobs.sh"
 
 build=$root/build-windows
 mkdir -p "$build"
@@ -24,9 +25,8 @@ stop_wine() {
 }
 trap stop_wine EXIT
 
-jobs=$(nproc)
 started=$SECONDS
-(cd "$root" && cmake --preset windows-cross)
-cmake --build "$build" --parallel "$jobs"
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+# Presets are read from the current directory.
+cd "$root"
+cmake --workflow --preset windows-cross
 echo "Windows stage: built and tested in $((SECONDS - started)) s"

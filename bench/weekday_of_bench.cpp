@@ -13,13 +13,13 @@ namespace hourvane::bench {
 namespace {
 
 struct Day {
-    int monthPosition;
+    int month;
     std::int16_t day;
 };
 
 // Before and after the leap day, so that both rules for the date's own year
 // take part.
-constexpr std::array<Day, 4> kDays = {{{0, 1}, {1, 28}, {2, 1}, {11, 31}}};
+constexpr std::array<Day, 4> kDays = {{{1, 1}, {2, 28}, {3, 1}, {12, 31}}};
 
 template <std::int16_t year> void WeekdayOfMix(benchmark::State &state) {
     Cycle days(kDays);
@@ -27,7 +27,7 @@ template <std::int16_t year> void WeekdayOfMix(benchmark::State &state) {
         const Day &d = days.next();
         std::int16_t y = year;
         benchmark::DoNotOptimize(y); // the year is not known in advance
-        benchmark::DoNotOptimize(WeekdayOf(y, d.monthPosition, d.day));
+        benchmark::DoNotOptimize(WeekdayOf(y, d.month, d.day));
     }
 }
 
@@ -38,8 +38,7 @@ template <std::int16_t year> void ChronoWeekdayMix(benchmark::State &state) {
         const Day &d = days.next();
         std::int16_t y = year;
         benchmark::DoNotOptimize(y);
-        const year_month_day date{std::chrono::year{y},
-                                  month{static_cast<unsigned>(d.monthPosition + 1)},
+        const year_month_day date{std::chrono::year{y}, month{static_cast<unsigned>(d.month)},
                                   day{static_cast<unsigned>(d.day)}};
         benchmark::DoNotOptimize(weekday{sys_days{date}}.c_encoding());
     }

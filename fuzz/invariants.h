@@ -15,8 +15,11 @@ inline void Require(bool holds, const char *invariant, std::string_view text = {
     if (holds) {
         return;
     }
+    // An empty view may hold no pointer, which %.*s must not be given even
+    // for no characters.
+    const char *shown = text.empty() ? "" : text.data();
     std::fprintf(stderr, "broken invariant: %s [%.*s]\n", invariant, static_cast<int>(text.size()),
-                 text.data());
+                 shown);
     __builtin_trap();
 }
 

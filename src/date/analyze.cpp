@@ -24,7 +24,9 @@ constexpr RefusedDate kNoLeapDay =
 constexpr RefusedDate kFebruaryOver29 = Refuse(kFebruaryTooLong, {.day = true});
 constexpr RefusedDate kThirtyDaysOnly = Refuse(kMonthOfThirtyDays, {.day = true});
 
-constexpr std::string_view kFebruary = kMonthNames[1];
+// The Day list offers the days of the longest month, so no day it offers lies
+// beyond 31.
+static_assert(kDayItems.size() == kLongestMonth);
 
 // The number the Day item at that position stands for (see kDayItems).
 std::int16_t DayNumber(std::size_t dayItem) {
@@ -32,12 +34,6 @@ std::int16_t DayNumber(std::size_t dayItem) {
         throw std::out_of_range("no such Day item");
     }
     return static_cast<std::int16_t>(dayItem + 1);
-}
-
-// April, June, September and November, by their places in the Month list.
-bool HasThirtyDays(std::string_view month) {
-    return month == kMonthNames[3] || month == kMonthNames[5] || month == kMonthNames[8] ||
-           month == kMonthNames[10];
 }
 
 // The year, when its text makes a 16-bit integer within the allowed range.
@@ -49,29 +45,32 @@ std::optional<std::int16_t> YearWithinRange(std::string_view text, int lowestYea
     return year;
 }
 
-// The refusal a day draws in its month, if any. The leap day is checked
-// first, so that 29 February of a leap year passes the February length test.
-std::optional<RefusedDate> CheckDay(std::int16_t day, std::string_view month, std::int16_t year) {
-    if (day == 29 && month == kFebruary) {
-        if (!IsLeapYear(year)) {
-            return kNoLeapDay;
-        }
+// The refusal a day draws in its month of `length` days, if any: a day
+// beyond that length. In February that is the 29th of a common year (not a
+// leap year) or the 30th or 31st of any year; in any other month, as no day
+// lies beyond 31, it is the 31st of a month of 30 days.
+std::optional<RefusedDate> CheckDay(std::int16_t day, int month, std::int16_t length) {
+    if (day <= length) {
         return std::nullopt;
     }
-    if (day > 28 && month == kFebruary) {
-        return kFebruaryOver29;
+    if (month == kFebruary) {
+        return day == 29 ? kNoLeapDay : kFebruaryOver29;
     }
-    if (day == 31 && HasThirtyDays(month)) {
-        return kThirtyDaysOnly;
-    }
-    return std::nullopt;
+    return kThirtyDaysOnly;
 }
+
+// The grid holds every month: the 1st stands at most in the last column, 6,
+// and the last day 30 cells on from it, so the highest cell is 6 + 31 - 1.
+constexpr std::size_t kLastColumn = kWeekdayNames.size() - 1;
+static_assert(kLastColumn + kLongestMonth - 1 < kGridCells);
 
 // The month drawn in the grid: the first day in the column of its weekday,
 // the days that follow in order, the cells around them empty.
 void DrawMonth(DateAnalysis &analysis, std::int16_t day, int weekday, std::int16_t length) {
-    const int first = (weekday + 7 - (day - 1) % 7) % 7;
+    // The weekday of the 1st, (day - 1) % 7 weekdays back from the chosen day's.
+    const int first = (weekday + 7 - (day - 1) % 7) % 7; // [0, 6]
     for (std::int16_t i = 1; i <= length; ++i) {
+        // [0, 36]: see kLastColumn.
         analysis.display.at(static_cast<std::size_t>(first + i - 1)) = ShowNumber(std::int32_t{i});
     }
 }
@@ -80,25 +79,25 @@ void DrawMonth(DateAnalysis &analysis, std::int16_t day, int weekday, std::int16
 
 DateOutcome Analyze(const DateRequest &request) {
     const std::int16_t day = DayNumber(request.dayItem);
-    const std::string_view month = kMonthNames.at(request.monthItem);
+    const int month = MonthOfItem(request.monthItem);
 
     const std::optional<std::int16_t> year = YearWithinRange(request.year, request.lowestYear);
     if (!year) {
         return kOutsideRange;
     }
-    if (const std::optional<RefusedDate> refused = CheckDay(day, month, *year)) {
+    const std::int16_t length = DaysInMonth(month, *year);
+    if (const std::optional<RefusedDate> refused = CheckDay(day, month, length)) {
         return *refused;
     }
 
-    const std::int16_t weekday = WeekdayOf(*year, static_cast<int>(request.monthItem), day);
-    const std::int16_t length = DaysInMonth(month, *year);
+    const std::int16_t weekday = WeekdayOf(*year, month, day);
 
     DateAnalysis analysis;
     analysis.weekday = kWeekdayNames.at(static_cast<std::size_t>(weekday));
     analysis.light = *year < kFirstGregorianYear ? Light::Theoretical : Light::Factual;
     if (request.calendar) {
         DrawMonth(analysis, day, weekday, length);
-        analysis.monthLabel = std::string(month);
+        analysis.monthLabel = std::string(MonthName(month));
         analysis.yearLabel = std::string(request.year);
     }
     return analysis;

@@ -22,6 +22,10 @@ inline constexpr std::array<std::string_view, 31> kDayItems{
 inline constexpr int kHighestYear = 3000;
 // From this year on a result is factual, before it theoretical.
 inline constexpr int kFirstGregorianYear = 1583;
+// The lowest year allowed, the Range value, goes from year 1 to the year
+// before the highest.
+inline constexpr int kLowestAllowedYearLeast = 1;
+inline constexpr int kLowestAllowedYearMost = kHighestYear - 1;
 
 // The calendar grid: seven columns, Sunday first, in rows of a week.
 inline constexpr std::size_t kGridCells = 37;

@@ -2,9 +2,9 @@
 
 #include "numeric/read_number.h"
 #include "numeric/rounding.h"
-#include "numeric/show_number.h"
 #include "shared/messages.h"
 #include "time/hour_limit.h"
+#include "time/show_time.h"
 #include "time/split_seconds.h"
 
 #include <cstdint>
@@ -60,7 +60,7 @@ ConverterOutcome ConvertFraction(std::string_view text, std::optional<ConverterU
     if (ExceedsHourLimit(shown)) {
         return kTooManyHours;
     }
-    return ShownTime{ShowNumber(shown.hours), ShowNumber(shown.minutes), ShowNumber(shown.seconds)};
+    return ShowTime(shown);
 }
 
 } // namespace hourvane

@@ -4,6 +4,7 @@
 #include "numeric/rounding.h"
 #include "numeric/show_number.h"
 #include "shared/messages.h"
+#include "time/total_seconds.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ CreatorOutcome CreateFraction(const TimeFieldTexts &fields, std::optional<Creato
     // Every term is at least 0, so the sum is either finite or infinite,
     // never NaN: an input beyond the range of a double, or a sum that
     // overflows, is infinite.
-    const double total = (3600.0 * hours + 60.0 * minutes) + seconds;
+    const double total = TotalSeconds(hours, minutes, seconds);
     if (!std::isfinite(total)) {
         return kTooLarge;
     }

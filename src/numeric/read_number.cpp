@@ -69,8 +69,15 @@ DecimalSpan ScanDecimal(std::string_view text) {
 }
 
 // Whether a number whose conversion fell outside the double range lies above
-// it (an overflow) rather than below it: the power of ten of its first
-// significant digit decides.
+// it (an overflow) rather than below it. Such a number is either at least
+// about 1.8E+308 or, rounded, 0, so the power of ten of its first significant
+// digit decides: at least 0 above the range, below 0 beneath it. The power is
+// that of the digit in the mantissa plus the exponent. Worked examples:
+//   "250e306":    '2' stands for 10^2 in "250", and 2 + 306 = 308 >= 0: 2.5E+308,
+//                 an overflow;
+//   "0.001e-321": '1' stands for 10^-3 in "0.001", and -3 - 321 = -324 < 0:
+//                 1E-324, which rounds to 0.
+// A number of all zeros converts without error and never comes here.
 bool IsBeyondLargest(const DecimalSpan &span) {
     std::int64_t power = 0;
     bool seenSignificant = false;
@@ -91,6 +98,9 @@ bool IsBeyondLargest(const DecimalSpan &span) {
             ++power;
         }
     }
+    // The power lies within plus or minus the mantissa's length. The exponent
+    // stops growing once it passes 10^9, which keeps it within [0, 10^10) and
+    // still outweighs the power of any mantissa shorter than 10^9 characters.
     std::int64_t exponent = 0;
     bool negativeExponent = false;
     for (const char c : span.exponent) {

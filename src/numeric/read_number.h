@@ -19,6 +19,11 @@ double ReadNumber(std::string_view text);
 // The strict reading of a list item: after leading and trailing spaces are
 // dropped the whole text must be one decimal number (sign, digits with at most
 // one period, optional exponent). Anything else has no result.
+//
+// The Date window no longer needs it: its Day items are known, and Analyze
+// takes the chosen item's position. It stays for a console program's
+// arguments, which must be read whole ("12abc" refused, not read as 12), and
+// the fuzz target holds it to agree with ReadNumber on every text it accepts.
 std::optional<double> ParseNumber(std::string_view text);
 
 } // namespace hourvane

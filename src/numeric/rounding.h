@@ -12,9 +12,14 @@ double Floor(double x);
 // True exactly when x has no fractional part; there is no tolerance.
 bool IsWhole(double x);
 
-// x rounded to `places` decimal places, judged by the exact value the double
-// holds: an exact half goes to the even last digit. The result is the double
-// nearest to the rounded decimal. Infinities and NaN come back unchanged.
+// The most decimal places RoundTo rounds to; the tools round to 6, 7 and 9.
+inline constexpr int kMostRoundingPlaces = 20;
+
+// x rounded to `places` decimal places, 0 to kMostRoundingPlaces, judged by
+// the exact value the double holds: an exact half goes to the even last digit.
+// The result is the double nearest to the rounded decimal. Infinities and NaN
+// come back unchanged, and so does x for a number of places outside 0 to
+// kMostRoundingPlaces.
 double RoundTo(double x, int places);
 
 // x rounded to the nearest whole number, an exact half to the even neighbour,

@@ -11,6 +11,19 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
+// The text std::to_chars writes in scientific notation with 14 places: a
+// sign, the first digit, a period, 14 digits, "e", the exponent's sign and
+// at most three digits (a double's powers of ten lie within -324 to 308).
+constexpr std::size_t kScientificText = 1 + 1 + 1 + (kSignificantDigits - 1) + 1 + 1 + 3; // 22
+
+// The widest texts shown. Fixed notation: a sign, "0.", at most three zeros
+// and fifteen digits, or a sign, fifteen digits and a period. Exponent
+// notation: a sign, fifteen digits, a period, "E", the exponent's sign and at
+// most three digits.
+constexpr std::size_t kWidestFixed =
+    std::max<std::size_t>(1 + 2 + 3 + kSignificantDigits, 1 + kSignificantDigits + 1); // 21
+constexpr std::size_t kWidestExponent = 1 + kSignificantDigits + 1 + 1 + 1 + 3;        // 22
+
 // A double rounded to 15 significant digits: the digits with trailing zeros
 // dropped, and the power of ten of the first one. Fixed-size buffers keep the
 // whole conversion off the heap; only the final text is allocated.
@@ -29,7 +42,7 @@ Significand RoundToSignificant(double x) {
     // binary value half to even. The exponent comes after the rounding, so
     // 999999999999999.9 gives 1e+15. The text is always
     // "-d.dddddddddddddde+dd": the digits stand at fixed places.
-    std::array<char, 40> buffer;
+    std::array<char, kScientificText> buffer;
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
                                        std::chars_format::scientific, kSignificantDigits - 1);
     const char *at = buffer.data();
@@ -62,8 +75,8 @@ Significand RoundToSignificant(double x) {
     return result;
 }
 
-// The shown text is assembled here: at most a sign, "0.000", fifteen digits
-// and a period, or a sign, fifteen digits, a period and "E-324".
+// The shown text is assembled here, without bounds checks: it holds the
+// widest text shown.
 class TextBuffer {
 public:
     void put(char c) { text_[length_++] = c; }
@@ -79,7 +92,7 @@ public:
     std::string str() const { return {text_.data(), length_}; }
 
 private:
-    std::array<char, 32> text_;
+    std::array<char, std::max(kWidestFixed, kWidestExponent)> text_;
     std::size_t length_ = 0;
 };
 

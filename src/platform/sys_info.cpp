@@ -27,7 +27,7 @@ SysInfoOutcome Started(bool started) {
 } // namespace
 
 KeyValue GetKeyValue(RegistryReader &registry, RegistryKey keyRoot, const std::string &keyName,
-                     const std::string &subKeyRef, const std::string &keyVal) {
+                     const std::string &valueName, const std::string &fallback) {
     // Read rights only: the rights to set values or create keys are refused
     // under HKEY_LOCAL_MACHINE to a user who is not an administrator.
     const std::optional<RegistryKey> key = registry.openKey(keyRoot, keyName, kKeyRead);
@@ -35,7 +35,7 @@ KeyValue GetKeyValue(RegistryReader &registry, RegistryKey keyRoot, const std::s
         return {KeyRead::NotRead, {}};
     }
     std::array<std::uint8_t, kValueBufferSize> buffer{};
-    const std::optional<ValueRead> read = registry.queryValue(*key, subKeyRef, buffer);
+    const std::optional<ValueRead> read = registry.queryValue(*key, valueName, buffer);
     // Nothing below needs the key, so it is closed on every path from here.
     registry.closeKey(*key);
     if (!read) {
@@ -60,7 +60,7 @@ KeyValue GetKeyValue(RegistryReader &registry, RegistryKey keyRoot, const std::s
         // text still denotes the same number.
         return {KeyRead::Read, HexFromLastByte(text)};
     default:
-        return {KeyRead::Read, keyVal};
+        return {KeyRead::Read, fallback};
     }
 }
 

@@ -34,12 +34,12 @@ struct KeyValue {
     std::string text; // the value's data as text; empty unless read
 };
 
-// Reads the value subKeyRef of the key keyName below keyRoot as text: a string
-// as it is, without a terminating NUL; a 32-bit number as "&h" and its hex
-// digits, most significant byte first. A value of another type reads as
-// keyVal, the text the caller held before. Every key opened is closed again.
+// Reads the value valueName of the key keyName below keyRoot as text: a
+// string as it is, without a terminating NUL; a 32-bit number as "&h" and its
+// hex digits, most significant byte first. A value of another type reads as
+// fallback, the text the caller held before. Every key opened is closed again.
 KeyValue GetKeyValue(RegistryReader &registry, RegistryKey keyRoot, const std::string &keyName,
-                     const std::string &subKeyRef, const std::string &keyVal);
+                     const std::string &valueName, const std::string &fallback);
 
 // The services the search for the system-information tool uses.
 struct SysInfoServices {

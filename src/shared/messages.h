@@ -30,4 +30,21 @@ inline constexpr std::string_view kNotALeapYear = "Sorry, That Is Not A Leap Yea
 inline constexpr std::string_view kFebruaryTooLong = "Sorry, But February Has At Most 29 Days";
 inline constexpr std::string_view kMonthOfThirtyDays = "Sorry, But That Month Has Only 30 Days";
 
+// Date calculation: numbers that make no date, or none of the years served.
+// A day beyond its month is refused with the month's length: the two above
+// say it for the months of 30 days and for February of a leap year.
+inline constexpr std::string_view kYearFrom1To3000 = "Sorry, But The Year Must Be From 1 To 3000";
+inline constexpr std::string_view kMonthFrom1To12 = "Sorry, But The Month Must Be From 1 To 12";
+inline constexpr std::string_view kDayFromThe1st = "Sorry, But The Days Of A Month Start At 1";
+inline constexpr std::string_view kMonthOf31Days = "Sorry, But That Month Has Only 31 Days";
+inline constexpr std::string_view kFebruaryOf28Days =
+    "Sorry, But February Has Only 28 Days In That Year";
+// A period, or a date it would reach, outside what is served.
+inline constexpr std::string_view kPeriodPartFrom0To99999 =
+    "Sorry, But Each Part Of A Period Must Be From 0 To 99,999";
+inline constexpr std::string_view kAfterTheLastDate =
+    "Sorry, But That Would Be After 31 December 3000";
+inline constexpr std::string_view kBeforeTheFirstDate =
+    "Sorry, But That Would Be Before 1 January 1";
+
 } // namespace hourvane

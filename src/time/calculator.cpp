@@ -2,10 +2,11 @@
 
 #include "numeric/read_number.h"
 #include "numeric/rounding.h"
-#include "numeric/show_number.h"
 #include "shared/messages.h"
 #include "time/hour_limit.h"
+#include "time/show_time.h"
 #include "time/split_seconds.h"
+#include "time/total_seconds.h"
 
 #include <cmath>
 #include <cstdint>
@@ -28,9 +29,8 @@ SetValues Read(const TimeFieldTexts &texts) {
     return {ReadNumber(texts.hours), ReadNumber(texts.minutes), ReadNumber(texts.seconds)};
 }
 
-// Hours and minutes in seconds, then the seconds, left to right in doubles.
-double TotalSeconds(const SetValues &set) {
-    return (set.hours * 3600.0 + set.minutes * 60.0) + set.seconds;
+double SecondsOf(const SetValues &set) {
+    return TotalSeconds(set.hours, set.minutes, set.seconds);
 }
 
 // Most refusals empty the calculator once their box has closed.
@@ -73,7 +73,7 @@ CalculatorOutcome ShowTotal(double total, HourCeiling ceiling) {
     if (ceiling == HourCeiling::At999 && ExceedsHourLimit(shown)) {
         return Refuse(kInExcessOf999Hours);
     }
-    return ShownTime{ShowNumber(shown.hours), ShowNumber(shown.minutes), ShowNumber(shown.seconds)};
+    return ShowTime(shown);
 }
 
 bool FitsInt32(std::int64_t n) {
@@ -89,8 +89,7 @@ CalculatorOutcome Add(const SetValues &first, const SetValues &second) {
     if (!hours || !minutes) {
         return Refuse(kInExcessOf999Hours);
     }
-    // Both products fit 64 bits with room to spare.
-    const std::int64_t whole = std::int64_t{*hours} * 3600 + std::int64_t{*minutes} * 60;
+    const std::int64_t whole = WholeSeconds(*hours, *minutes);
     if (!FitsInt32(whole)) {
         return Refuse(kInExcessOf999Hours);
     }
@@ -101,8 +100,8 @@ CalculatorOutcome Add(const SetValues &first, const SetValues &second) {
 // A negative result is refused but leaves every field, so the sets can be
 // corrected.
 CalculatorOutcome Subtract(const SetValues &first, const SetValues &second) {
-    const double from = TotalSeconds(first);
-    const double taken = TotalSeconds(second);
+    const double from = SecondsOf(first);
+    const double taken = SecondsOf(second);
     if (from < taken) {
         return Refusal{.message = kNegativeResult};
     }
@@ -110,7 +109,7 @@ CalculatorOutcome Subtract(const SetValues &first, const SetValues &second) {
 }
 
 CalculatorOutcome Multiply(const SetValues &first, double constant) {
-    return ShowTotal(TotalSeconds(first) * constant, HourCeiling::At999);
+    return ShowTotal(SecondsOf(first) * constant, HourCeiling::At999);
 }
 
 // A constant beyond the range of a double has no value to divide by (a
@@ -123,7 +122,7 @@ CalculatorOutcome Divide(const SetValues &first, double constant) {
     if (!std::isfinite(constant)) {
         return Refuse(kValueTooLarge);
     }
-    return ShowTotal(TotalSeconds(first) / constant, HourCeiling::None);
+    return ShowTotal(SecondsOf(first) / constant, HourCeiling::None);
 }
 
 } // namespace

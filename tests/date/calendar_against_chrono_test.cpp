@@ -22,9 +22,8 @@ using std::chrono::year_month_day_last;
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 3000;
 
-unsigned DaysIn(int y, int monthPosition) {
-    const year_month_day_last last{year{y} / month{static_cast<unsigned>(monthPosition + 1)} /
-                                   std::chrono::last};
+unsigned DaysIn(int y, int m) {
+    const year_month_day_last last{year{y} / month{static_cast<unsigned>(m)} / std::chrono::last};
     return static_cast<unsigned>(last.day());
 }
 
@@ -36,12 +35,10 @@ TEST(IsLeapYearAgainstChrono, AgreesForEveryYear) {
 
 TEST(DaysInMonthAgainstChrono, AgreesForEveryMonthOfEveryYear) {
     for (int y = kFirstYear; y <= kLastYear; ++y) {
-        for (int m = 0; m < 12; ++m) {
+        for (int m = kJanuary; m <= kDecember; ++m) {
             const auto expected = static_cast<std::int16_t>(DaysIn(y, m));
-            ASSERT_EQ(DaysInMonth(kMonthNames.at(static_cast<std::size_t>(m)),
-                                  static_cast<std::int16_t>(y)),
-                      expected)
-                << kMonthNames.at(static_cast<std::size_t>(m)) << " " << y;
+            ASSERT_EQ(DaysInMonth(m, static_cast<std::int16_t>(y)), expected)
+                << MonthName(m) << " " << y;
         }
     }
 }
@@ -53,14 +50,14 @@ TEST_P(WeekdayOfAgainstChrono, AgreesForEveryDateOfTheCentury) {
     const int firstYear = std::max(kFirstYear, GetParam());
     const int lastYear = std::min(kLastYear, GetParam() + 99);
     for (int y = firstYear; y <= lastYear; ++y) {
-        for (int m = 0; m < 12; ++m) {
+        for (int m = kJanuary; m <= kDecember; ++m) {
             for (unsigned d = 1; d <= DaysIn(y, m); ++d) {
-                const year_month_day date{year{y}, month{static_cast<unsigned>(m + 1)}, day{d}};
+                const year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{d}};
                 const auto expected =
                     static_cast<std::int16_t>(weekday{sys_days{date}}.c_encoding());
                 ASSERT_EQ(WeekdayOf(static_cast<std::int16_t>(y), m, static_cast<std::int16_t>(d)),
                           expected)
-                    << d << " " << kMonthNames.at(static_cast<std::size_t>(m)) << " " << y;
+                    << d << " " << MonthName(m) << " " << y;
             }
         }
     }
@@ -78,23 +75,21 @@ INSTANTIATE_TEST_SUITE_P(Centuries, WeekdayOfAgainstChrono, testing::Range(0, kL
 // changes.
 TEST(WeekdayOfAgainstChrono, AgreesAroundTheLeapDayOfEverySixteenBitYear) {
     struct Day {
-        int monthPosition;
+        int month;
         unsigned day;
     };
-    constexpr Day kDays[] = {{0, 1}, {1, 28}, {1, 29}, {2, 1}, {11, 31}};
+    constexpr Day kDays[] = {{1, 1}, {2, 28}, {2, 29}, {3, 1}, {12, 31}};
     for (int y = static_cast<int>(year::min()); y <= static_cast<int>(year::max()); ++y) {
         for (const Day &d : kDays) {
-            const year_month_day date{year{y}, month{static_cast<unsigned>(d.monthPosition + 1)},
-                                      day{d.day}};
+            const year_month_day date{year{y}, month{static_cast<unsigned>(d.month)}, day{d.day}};
             if (!date.ok()) {
                 continue; // 29 February of a common year
             }
             const auto expected = static_cast<std::int16_t>(weekday{sys_days{date}}.c_encoding());
-            ASSERT_EQ(WeekdayOf(static_cast<std::int16_t>(y), d.monthPosition,
-                                static_cast<std::int16_t>(d.day)),
-                      expected)
-                << d.day << " " << kMonthNames.at(static_cast<std::size_t>(d.monthPosition)) << " "
-                << y;
+            ASSERT_EQ(
+                WeekdayOf(static_cast<std::int16_t>(y), d.month, static_cast<std::int16_t>(d.day)),
+                expected)
+                << d.day << " " << MonthName(d.month) << " " << y;
         }
     }
 }

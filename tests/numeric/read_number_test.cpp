@@ -57,6 +57,10 @@ TEST(ReadNumberRange, NumbersBeyondTheRealRangeReadAsInfinity) {
     EXPECT_EQ(ReadNumber("-1E400"), -inf);
     EXPECT_EQ(ReadNumber("1.8E308"), inf);
     EXPECT_EQ(ReadNumber("0.000001E315"), inf);
+    // Above or below the range by where the first significant digit stands.
+    EXPECT_EQ(ReadNumber("250e306"), inf);
+    EXPECT_EQ(ReadNumber("0.001e-321"), 0.0);
+    EXPECT_EQ(ReadNumber("1000e-327"), 0.0);
     EXPECT_EQ(ReadNumber("1E99999999999999999999999"), inf);
     EXPECT_EQ(ReadNumber("1E-99999999999999999999999"), 0.0);
     EXPECT_EQ(ReadNumber("&HFFFFFFFFF"), inf);

@@ -47,6 +47,13 @@ TEST(RoundTo, RoundsTheExactValueHalfToEven) {
     EXPECT_EQ(RoundTo(4.9e-324, 9), 0);
 }
 
+// std::to_chars would quietly round a negative count of places to six.
+TEST(RoundTo, LeavesXAloneForPlacesItDoesNotRoundTo) {
+    EXPECT_EQ(RoundTo(0.1234567891, -1), 0.1234567891);
+    EXPECT_EQ(RoundTo(6e-21, kMostRoundingPlaces), 1e-20);
+    EXPECT_EQ(RoundTo(6e-21, kMostRoundingPlaces + 1), 6e-21);
+}
+
 TEST(RoundTo, LeavesNonFiniteValuesAlone) {
     EXPECT_EQ(RoundTo(kInf, 6), kInf);
     EXPECT_EQ(RoundTo(-kInf, 6), -kInf);

@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Exponent, ShowNumberTest,
                                          Shown{4.9406564584124654e-324, "4.94065645841247E-324"},
                                          Shown{1.7976931348623157e308, "1.79769313486231E+308"},
                                          Shown{1.79769313486231e308, "1.79769313486231E+308"},
-                                         Shown{1e100, "1E+100"}));
+                                         Shown{1e100, "1E+100"},
+                                         // The widest texts, at both ends of the range.
+                                         Shown{-4.9406564584124654e-324, "-4.94065645841247E-324"},
+                                         Shown{-1.7976931348623157e308, "-1.79769313486231E+308"}));
 
 TEST(ShowNumberTies, RoundsAnExactHalfToEven) {
     // 0.5 + 2^-49 needs 17 significant digits; rounded to 15 it stays 0.5 only

@@ -19,7 +19,7 @@ constexpr const char *kValue = "PATH";
 struct ValueCase {
     const char *name;
     StoredValue stored;
-    std::string before; // the text the caller held
+    std::string fallback; // what a value of another type reads as
     KeyRead status;
     std::string text;
 };
@@ -35,7 +35,7 @@ TEST_P(GetKeyValueTest, ReadsTheValueAsTextAndClosesTheKey) {
     FakeRegistry registry;
     registry.set(kKey, kValue, row.stored);
 
-    const KeyValue value = GetKeyValue(registry, kLocalMachine, kKey, kValue, row.before);
+    const KeyValue value = GetKeyValue(registry, kLocalMachine, kKey, kValue, row.fallback);
 
     EXPECT_EQ(KeyReadName(value.status), std::string(KeyReadName(row.status))) << row.name;
     EXPECT_EQ(value.text, row.text) << row.name;
@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   KeyRead::Read,
                   "C:\\Tools\\info.exe"},
-        ValueCase{"StringOfOnlyItsNul", {kRegString, StringData("")}, "before", KeyRead::Read, ""},
+        ValueCase{
+            "StringOfOnlyItsNul", {kRegString, StringData("")}, "fallback", KeyRead::Read, ""},
         ValueCase{"StringWithBlanks",
                   {kRegString, StringData("C:\\Program Files\\Common Files\\MSINFO32.EXE")},
                   "",
@@ -86,21 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   KeyRead::Read,
                   "&h000000"},
-        ValueCase{"ExpandableStringKeepsTheTextHeld",
+        ValueCase{"ExpandableStringReadsAsTheFallback",
                   {kRegExpandString, StringData("%SystemRoot%\\info.exe")},
-                  "held",
+                  "fallback",
                   KeyRead::Read,
-                  "held"},
-        ValueCase{"ExpandableStringGivesEmptyTextFromEmpty",
+                  "fallback"},
+        ValueCase{"ExpandableStringReadsAsAnEmptyFallback",
                   {kRegExpandString, StringData("%SystemRoot%\\info.exe")},
                   "",
                   KeyRead::Read,
                   ""},
-        ValueCase{"BinaryKeepsTheTextHeld",
+        ValueCase{"BinaryReadsAsTheFallback",
                   {kRegBinary, Bytes({0x41, 0x42})},
-                  "held",
+                  "fallback",
                   KeyRead::Read,
-                  "held"},
+                  "fallback"},
         ValueCase{"ExactlyTheBufferWithoutNul",
                   {kRegString, StringData(std::string(1024, 'x'), false)},
                   "",
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(1023, 'x')},
         ValueCase{"OneByteOverTheBufferIsAbsent",
                   {kRegString, StringData(std::string(1024, 'x'))},
-                  "held",
+                  "fallback",
                   KeyRead::NotRead,
                   ""}),
     [](const ::testing::TestParamInfo<ValueCase> &info) { return std::string(info.param.name); });
@@ -137,7 +138,7 @@ TEST(GetKeyValue, ReadsWhereOnlyReadRightsAreGranted) {
 
 TEST(GetKeyValue, MissingKeyReadsNothingAndLeavesNothingOpen) {
     FakeRegistry registry;
-    const KeyValue value = GetKeyValue(registry, kLocalMachine, kKey, kValue, "held");
+    const KeyValue value = GetKeyValue(registry, kLocalMachine, kKey, kValue, "fallback");
     EXPECT_EQ(value.status, KeyRead::NotRead);
     EXPECT_EQ(value.text, "");
     EXPECT_EQ(registry.opened, 0);
@@ -147,7 +148,7 @@ TEST(GetKeyValue, MissingKeyReadsNothingAndLeavesNothingOpen) {
 TEST(GetKeyValue, MissingValueReadsNothingAndClosesTheKey) {
     FakeRegistry registry;
     registry.setString(kKey, "OTHER", "x");
-    const KeyValue value = GetKeyValue(registry, kLocalMachine, kKey, kValue, "held");
+    const KeyValue value = GetKeyValue(registry, kLocalMachine, kKey, kValue, "fallback");
     EXPECT_EQ(value.status, KeyRead::NotRead);
     EXPECT_EQ(value.text, "");
     EXPECT_EQ(registry.opened, 1);

@@ -22,7 +22,7 @@ const std::string kTool = "C:\\Program Files\\Common Files\\Microsoft Shared\\MS
 struct StoredCase {
     const char *name;
     std::optional<RegValue> stored; // the "PATH" value, if any
-    std::string before;             // the text the caller held
+    std::string fallback;           // what a value of another type reads as
     KeyRead status;
     std::string text;
 };
@@ -49,7 +49,7 @@ TEST_P(WindowsGetKeyValueTest, ReadsTheStoredValueAsText) {
     CountingRegistry registry(system);
 
     const KeyValue value =
-        GetKeyValue(registry, kLocalMachine, kMsinfoKey, kMsinfoPathValue, row.before);
+        GetKeyValue(registry, kLocalMachine, kMsinfoKey, kMsinfoPathValue, row.fallback);
 
     EXPECT_EQ(KeyReadName(value.status), std::string(KeyReadName(row.status))) << row.name;
     EXPECT_EQ(value.text, row.text) << row.name;
@@ -62,14 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StoredCase{"StringWithNul", testing::String(kTool), "", KeyRead::Read, kTool},
         StoredCase{"StringWithoutNul", testing::StringWithoutNul(kTool), "", KeyRead::Read, kTool},
-        StoredCase{"EmptyString", testing::String(""), "held", KeyRead::Read, ""},
+        StoredCase{"EmptyString", testing::String(""), "fallback", KeyRead::Read, ""},
         StoredCase{"StringOfSizeZero", testing::StringWithoutNul(""), "", KeyRead::EmptyValue, ""},
         StoredCase{"BinaryOfSizeZero", testing::SizeZero("REG_BINARY"), "", KeyRead::EmptyValue,
                    ""},
-        StoredCase{"ExpandableStringKeepsTheTextHeld",
-                   testing::Expandable("%CommonProgramFiles%\\Microsoft Shared\\MSInfo"), "held",
-                   KeyRead::Read, "held"},
-        StoredCase{"ExpandableStringGivesEmptyTextFromEmpty",
+        StoredCase{"ExpandableStringReadsAsTheFallback",
+                   testing::Expandable("%CommonProgramFiles%\\Microsoft Shared\\MSInfo"),
+                   "fallback", KeyRead::Read, "fallback"},
+        StoredCase{"ExpandableStringReadsAsAnEmptyFallback",
                    testing::Expandable("%CommonProgramFiles%\\Microsoft Shared\\MSInfo"), "",
                    KeyRead::Read, ""},
         StoredCase{"NumberLastByteFirst", testing::Number("0x12345678"), "", KeyRead::Read,
@@ -80,11 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "", KeyRead::Read, std::string(1024, 'x')},
         StoredCase{"ExactlyTheBufferWithNul", testing::String(std::string(1023, 'x')), "",
                    KeyRead::Read, std::string(1023, 'x')},
-        StoredCase{"OneByteOverTheBufferIsAbsent", testing::String(std::string(1024, 'x')), "held",
+        StoredCase{"OneByteOverTheBufferIsAbsent", testing::String(std::string(1024, 'x')),
+                   "fallback", KeyRead::NotRead, ""},
+        StoredCase{"FarOverTheBufferIsAbsent", testing::String(std::string(5000, 'x')), "fallback",
                    KeyRead::NotRead, ""},
-        StoredCase{"FarOverTheBufferIsAbsent", testing::String(std::string(5000, 'x')), "held",
-                   KeyRead::NotRead, ""},
-        StoredCase{"MissingValue", std::nullopt, "held", KeyRead::NotRead, ""}),
+        StoredCase{"MissingValue", std::nullopt, "fallback", KeyRead::NotRead, ""}),
     [](const ::testing::TestParamInfo<StoredCase> &info) { return std::string(info.param.name); });
 
 TEST(WindowsGetKeyValue, MissingKeyOpensNothing) {
@@ -93,7 +93,7 @@ TEST(WindowsGetKeyValue, MissingKeyOpensNothing) {
     CountingRegistry registry(system);
 
     const KeyValue value =
-        GetKeyValue(registry, kLocalMachine, kToolsLocationKey, kToolsLocationValue, "held");
+        GetKeyValue(registry, kLocalMachine, kToolsLocationKey, kToolsLocationValue, "fallback");
 
     EXPECT_EQ(value.status, KeyRead::NotRead);
     EXPECT_EQ(value.text, "");

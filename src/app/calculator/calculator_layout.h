@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace hourvane::calculator_layout {
 
@@ -91,6 +92,19 @@ inline constexpr std::array<TextBoxSpec, 10> kFields{{
      .tooltip = "Enter Another Set",
      .accessibleName = "Constant"},
 }};
+
+// One row per Field, in its order: the row of Field i is the control
+// Display(i), for the ten fields Display(0) to Display(9).
+static_assert(kFields.size() == kConstant + 1 && [] {
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const std::string_view name = kFields[i].name;
+        if (name.size() != 10 || !name.starts_with("Display(") ||
+            name[8] != static_cast<char>('0' + i) || name[9] != ')') {
+            return false;
+        }
+    }
+    return true;
+}());
 
 // The buttons in the order of their rows below.
 enum Button : std::size_t {

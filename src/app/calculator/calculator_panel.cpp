@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <string>
 #include <variant>
 
 namespace hourvane {
@@ -56,7 +55,7 @@ CalculatorPanel::CalculatorPanel(MessageSink &messages, QWidget *parent)
     setGeometry(ToPixels(kPanelPlace));
 
     // Created first, Frame1 lies beneath the window's own controls, so that
-    // those drawn over it stay visible, and Display(4) covers Display(9).
+    // those drawn over it stay visible, and Display(4) would cover Display(9).
     frame_ = MakeFrame(this, "Frame1", kFramePlace);
     for (std::size_t i = 0; i < kHeadings.size(); ++i) {
         headings_[i] = MakeLabel(frame_, kHeadings[i]);
@@ -69,6 +68,8 @@ CalculatorPanel::CalculatorPanel(MessageSink &messages, QWidget *parent)
     constantCaption_ = MakeLabel(frame_, kConstantCaption);
     constantCaption_->setVisible(false);
     fields_[kConstant] = MakeTextBox(frame_, kFields[kConstant], kFieldStyle);
+    // Hidden until "X" or "/" puts it on top, so that Tab passes over it.
+    fields_[kConstant]->setVisible(false);
 
     for (std::size_t i = kFirstHours; i <= kResultSeconds; ++i) {
         fields_[i] = MakeTextBox(this, kFields[i], kFieldStyle);
@@ -78,17 +79,17 @@ CalculatorPanel::CalculatorPanel(MessageSink &messages, QWidget *parent)
     }
     buttons_[kPassValue] = MakeButton(frame_, kButtons[kPassValue]);
 
-    connect(addButton(), &QPushButton::clicked, this,
-            [this] { chooseSetOperation(Operation::Add); });
-    connect(subtractButton(), &QPushButton::clicked, this,
-            [this] { chooseSetOperation(Operation::Subtract); });
-    connect(multiplyButton(), &QPushButton::clicked, this,
-            [this] { chooseConstantOperation(Operation::Multiply, kMultiplyTooltip); });
-    connect(divideButton(), &QPushButton::clicked, this,
-            [this] { chooseConstantOperation(Operation::Divide, kDivideTooltip); });
+    const auto choose = [this](Operation operation) {
+        return [this, operation] { write(WithOperation(current(), operation)); };
+    };
+    connect(addButton(), &QPushButton::clicked, this, choose(Operation::Add));
+    connect(subtractButton(), &QPushButton::clicked, this, choose(Operation::Subtract));
+    connect(multiplyButton(), &QPushButton::clicked, this, choose(Operation::Multiply));
+    connect(divideButton(), &QPushButton::clicked, this, choose(Operation::Divide));
     connect(calculateButton(), &QPushButton::clicked, this, &CalculatorPanel::calculate);
-    connect(clearButton(), &QPushButton::clicked, this, &CalculatorPanel::clearValues);
-    connect(passValueButton(), &QPushButton::clicked, this, &CalculatorPanel::passValue);
+    connect(clearButton(), &QPushButton::clicked, this, [this] { write(Cleared(current())); });
+    connect(passValueButton(), &QPushButton::clicked, this,
+            [this] { write(PassedValue(current())); });
 }
 
 TextBox *CalculatorPanel::firstHours() const {
@@ -166,91 +167,107 @@ QList<QWidget *> CalculatorPanel::tabChain() const {
             resultMinutes(),  resultSeconds(),  clearButton(),     passValueButton()};
 }
 
-void CalculatorPanel::chooseSetOperation(Operation operation) {
-    paintSign(sign_->palette().color(QPalette::ButtonText));
-    showSign(operation);
-    for (const Field i : kSecondSet) {
-        fields_[i]->write({});
-    }
-    showSecondSet(true);
-    constantCaption_->setVisible(false);
-}
-
-void CalculatorPanel::chooseConstantOperation(Operation operation, const char *tooltip) {
-    paintSign(sign_->palette().color(QPalette::ButtonText));
-    showSign(operation);
-    showSecondSet(false);
-    TextBox *constant = fields_[kConstant];
-    const QRect place = constant->geometry();
-    constant->setGeometry(TwipsToPixels(kConstantLeft), place.top(), TwipsToPixels(kConstantWidth),
-                          place.height());
-    constant->setTypingLimit(kConstantTypingLimit);
-    constant->write({});
-    constant->setToolTip(QString::fromLatin1(tooltip));
-    constantCaption_->setVisible(true);
-}
-
-void CalculatorPanel::clearValues() {
-    for (TextBox *field : fields_) {
-        field->write({});
-    }
-    showSign(Operation::None);
-    showSecondSet(true);
-    constantCaption_->setVisible(false);
-}
-
-void CalculatorPanel::passValue() {
-    const std::array<QString, 3> result{resultHours()->text(), resultMinutes()->text(),
-                                        resultSeconds()->text()};
-    clearValues();
-    firstHours()->write(result[0]);
-    firstMinutes()->write(result[1]);
-    firstSeconds()->write(result[2]);
+void CalculatorPanel::setFirstSet(const ShownTime &first) {
+    write(WithFirstSet(current(), first));
 }
 
 void CalculatorPanel::calculate() {
-    // The input views these texts, so they are kept for the call.
-    std::array<std::string, 10> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = fields_[i]->text().toStdString();
+    const CalculatorShown now = current();
+    const CalculatorOutcome outcome = Calculate(InputOf(now));
+    if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
+        ReportRefusal(messages_, window(), *refusal);
     }
-    const CalculatorInput input{operation_,
-                                {texts[kFirstHours], texts[kFirstMinutes], texts[kFirstSeconds]},
-                                {texts[kSecondHours], texts[kSecondMinutes], texts[kSecondSeconds]},
-                                texts[kConstant]};
-    const CalculatorOutcome outcome = Calculate(input);
-
-    if (const auto *result = std::get_if<ShownTime>(&outcome)) {
-        resultHours()->write(ToQString(result->hours));
-        resultMinutes()->write(ToQString(result->minutes));
-        resultSeconds()->write(ToQString(result->seconds));
-    } else if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
-        ReportRefusal(messages_, window(), *refusal, [this] { clearValues(); });
-    } else if (std::holds_alternative<MissingSign>(outcome)) {
-        paintSign(kMissingSignColour);
-        showSign(Operation::Questioned);
+    write(AfterCalculation(current(), outcome));
+    if (std::holds_alternative<MissingSign>(outcome)) {
         messages_.beep();
     }
 }
 
-void CalculatorPanel::showSign(Operation operation) {
-    operation_ = operation;
-    sign_->setText(ToQString(SignOf(operation)));
-    sign_->setAccessibleName(SpokenSign(operation));
+CalculatorShown CalculatorPanel::current() const {
+    CalculatorShown now = shown_;
+    now.first = timeIn(kFirstHours);
+    now.second = timeIn(kSecondHours);
+    now.constant = fields_[kConstant]->text().toStdString();
+    return now;
 }
 
-void CalculatorPanel::paintSign(const QColor &colour) {
-    QPalette palette = sign_->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    sign_->setPalette(palette);
+// The texts of a set of three fields, hours first.
+ShownTime CalculatorPanel::timeIn(std::size_t hoursField) const {
+    return {fields_[hoursField]->text().toStdString(),
+            fields_[hoursField + 1]->text().toStdString(),
+            fields_[hoursField + 2]->text().toStdString()};
 }
 
-// The second set and the constant share their place: one of them shows.
-void CalculatorPanel::showSecondSet(bool shown) {
-    for (const Field i : kSecondSet) {
-        fields_[i]->setVisible(shown);
+void CalculatorPanel::write(const CalculatorShown &shown) {
+    writeTime(kFirstHours, shown.first);
+    writeTime(kSecondHours, shown.second);
+    fields_[kConstant]->write(ToQString(shown.constant));
+    writeTime(kResultHours, shown.result);
+    if (shown.signColour != shown_.signColour) {
+        paintSign(shown.signColour);
     }
-    fields_[kConstant]->setVisible(!shown);
+    if (shown.sign != shown_.sign) {
+        sign_->setText(ToQString(SignOf(shown.sign)));
+        sign_->setAccessibleName(SpokenSign(shown.sign));
+    }
+    if (shown.constantFor != shown_.constantFor) {
+        arrangeConstant(shown.constantFor);
+    }
+    if (shown.secondPlace != shown_.secondPlace) {
+        placeSecond(shown.secondPlace);
+    }
+    shown_ = shown;
+}
+
+void CalculatorPanel::writeTime(std::size_t hoursField, const ShownTime &time) {
+    fields_[hoursField]->write(ToQString(time.hours));
+    fields_[hoursField + 1]->write(ToQString(time.minutes));
+    fields_[hoursField + 2]->write(ToQString(time.seconds));
+}
+
+void CalculatorPanel::paintSign(SignColour colour) {
+    QPalette colours = sign_->palette();
+    switch (colour) {
+    case SignColour::WindowText:
+        colours.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        break;
+    case SignColour::ButtonText:
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
+        break;
+    case SignColour::Red:
+        colours.setColor(QPalette::WindowText, kMissingSignColour);
+        break;
+    }
+    sign_->setPalette(colours);
+}
+
+// "X" and "/" move the constant over the second set's hours and minutes,
+// within Frame1 (its top and height stay), and let it take a longer number;
+// the tooltip says what it is for.
+void CalculatorPanel::arrangeConstant(Operation operation) {
+    TextBox *constant = fields_[kConstant];
+    const TextBoxSpec &laidOut = kFields[kConstant];
+    if (operation != Operation::Multiply && operation != Operation::Divide) {
+        constant->setGeometry(ToPixels(laidOut.place));
+        constant->setTypingLimit(laidOut.maxLength);
+        constant->setToolTip(QString::fromLatin1(laidOut.tooltip));
+        return;
+    }
+    const QRect place = constant->geometry();
+    constant->setGeometry(TwipsToPixels(kConstantLeft), place.top(), TwipsToPixels(kConstantWidth),
+                          place.height());
+    constant->setTypingLimit(kConstantTypingLimit);
+    constant->setToolTip(
+        QString::fromLatin1(operation == Operation::Multiply ? kMultiplyTooltip : kDivideTooltip));
+}
+
+// The second set and the constant share their place.
+void CalculatorPanel::placeSecond(SecondPlace place) {
+    for (const Field i : kSecondSet) {
+        fields_[i]->setVisible(place != SecondPlace::Constant);
+    }
+    fields_[kConstant]->setVisible(place == SecondPlace::Constant);
+    constantCaption_->setVisible(place == SecondPlace::Constant);
 }
 
 } // namespace hourvane

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "time/calculator.h"
+#include "app/calculator/calculator_shown.h"
 
 #include <QList>
 #include <QWidget>
 #include <array>
 
-class QColor;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -52,31 +51,32 @@ public:
     QLabel *sign() const { return sign_; }
     QLabel *constantCaption() const { return constantCaption_; }
 
+    // Fills the first set with the texts, as the Time Sum sends its total;
+    // the rest of the calculator stays as it is.
+    void setFirstSet(const ShownTime &first);
+
     // The controls that take the focus, in tab order, but for the constant
     // field: the window puts that last, after the fraction tools.
     QList<QWidget *> tabChain() const;
 
-    // Empties every field and the sign, shows the second set and hides the
-    // constant; the sign keeps its colour.
-    void clearValues();
-
 private:
-    // "+" and "-": the second set, shown and emptied.
-    void chooseSetOperation(Operation operation);
-    // "X" and "/": the constant, moved, widened and emptied.
-    void chooseConstantOperation(Operation operation, const char *tooltip);
     // "=".
     void calculate();
-    // The result becomes the first set of the next calculation.
-    void passValue();
 
-    void showSign(Operation operation);
-    void paintSign(const QColor &colour);
-    void showSecondSet(bool shown);
+    // What the panel shows now: the sets and the constant as the user has
+    // typed them, the rest as it was last written.
+    CalculatorShown current() const;
+    ShownTime timeIn(std::size_t hoursField) const;
+    // The one writer of the panel's controls; it writes only what changes.
+    void write(const CalculatorShown &shown);
+    void writeTime(std::size_t hoursField, const ShownTime &time);
+    void paintSign(SignColour colour);
+    void arrangeConstant(Operation operation);
+    void placeSecond(SecondPlace place);
 
     MessageSink &messages_;
-    // What the sign shows; the operation "=" runs.
-    Operation operation_ = Operation::None;
+    // What write() last wrote; at first the controls as laid out.
+    CalculatorShown shown_;
     QGroupBox *frame_ = nullptr;
     std::array<TextBox *, 10> fields_{};
     std::array<QPushButton *, 7> buttons_{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/widgets/controls.h"
+#include "date/analyze.h"
 
 #include <array>
 #include <cstddef>
@@ -40,8 +41,8 @@ inline constexpr ListSpec kMonthList{.name = "Month",
                                      .tooltip = "Months January To December",
                                      .accessibleName = "Month"};
 
-// Inside Frame1: the year typed, the lowest year allowed and the weekday.
-// Year is in the window's plain face, the other two in bold.
+// Inside Frame1: the year typed, the lowest year allowed and the results.
+// Year is in the window's plain face, the others in bold.
 inline constexpr TextBoxStyle kYearStyle{kPlainFont};
 inline constexpr TextBoxStyle kResultStyle{kBoldFont};
 inline constexpr TextBoxSpec kYear{.name = "Year",
@@ -54,11 +55,18 @@ inline constexpr TextBoxSpec kLowestYear{.name = "Minimum",
                                          .locked = true,
                                          .tooltip = "Only Theoretical Analysis Before 1583",
                                          .accessibleName = "Lowest year"};
-inline constexpr TextBoxSpec kWeekday{.name = "Output",
-                                      .place = {3480, 1680, 1095, 285},
-                                      .locked = true,
-                                      .tooltip = "The Analysis Result",
-                                      .accessibleName = "Day of the week"};
+
+// The results in Frame1, one row each, in the order Tab reaches them after
+// Range.
+enum FrameResult : std::size_t { kWeekday, kFrameResultCount };
+inline constexpr auto kFrameResults = std::to_array<TextBoxSpec>({
+    {.name = "Output",
+     .place = {3480, 1680, 1095, 285},
+     .locked = true,
+     .tooltip = "The Analysis Result",
+     .accessibleName = "Day of the week"},
+});
+static_assert(kFrameResults.size() == kFrameResultCount, "one row for each result in Frame1");
 
 // The captions of the Day, Month and Year fields, which label them for a
 // screen reader.
@@ -98,8 +106,8 @@ inline constexpr std::array<LabelSpec, 8> kFrameLabels{{
 
 // Range, the lowest year allowed.
 inline constexpr Place kRangePlace{1920, 720, 1935, 255};
-inline constexpr int kRangeLowest = 1;
-inline constexpr int kRangeHighest = 2999;
+inline constexpr int kRangeLowest = kLowestAllowedYearLeast;
+inline constexpr int kRangeHighest = kLowestAllowedYearMost;
 inline constexpr int kRangeSmallChange = 1;
 inline constexpr int kRangeLargeChange = 50;
 

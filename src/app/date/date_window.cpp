@@ -7,9 +7,11 @@
 #include "app/shell/message_sink.h"
 #include "app/shell/report_refusal.h"
 #include "app/shell/window_opener.h"
+#include "app/widgets/accessible_roles.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
 #include "app/widgets/keys.h"
+#include "app/widgets/menu_bar_keyboard.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/window_placement.h"
 #include "date/calendar.h"
@@ -25,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <string>
 #include <string_view>
 
@@ -34,14 +37,14 @@ namespace {
 using namespace date_layout;
 
 QComboBox *MakeList(QWidget *parent, const ListSpec &row) {
+    // A screen reader hears the list's name, and the chosen item as its value.
+    UseProgramAccessibility();
     auto *list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(row.name));
     list->setGeometry(ToPixels(row.place));
     list->setFont(MakeFont(kPlainFont));
     list->setEditable(false);
     list->setToolTip(QString::fromLatin1(row.tooltip));
-    // Screen readers on Windows speak this name; on Linux a drop-down list is
-    // named by its caption label (the label's buddy, set by the window).
     list->setAccessibleName(QString::fromLatin1(row.accessibleName));
     list->view()->setAccessibleName(QString::fromLatin1(row.accessibleName));
     return list;
@@ -73,8 +76,7 @@ DateWindow::DateWindow(Services services)
     buildMenu();
     chainTabOrder();
 
-    const QRect area = ToPixels(kClientArea);
-    setFixedSize(area.width(), area.height() + menuBar()->sizeHint().height());
+    FixClientSizeBelowMenuBar(*this, ToPixels(kClientArea).size());
 
     load();
     day_->setFocus();
@@ -109,7 +111,6 @@ void DateWindow::buildFrame(QWidget *client) {
     range_->setRange(kRangeLowest, kRangeHighest);
     range_->setSingleStep(kRangeSmallChange);
     range_->setPageStep(kRangeLargeChange);
-    range_->setValue(kFirstGregorianYear);
     // A dragged thumb reports its value once, when it is let go; arrows, the
     // track and the keys report each change.
     range_->setTracking(false);
@@ -119,16 +120,18 @@ void DateWindow::buildFrame(QWidget *client) {
     analyze_ = MakeButton(frame_, kAnalyze);
     analyze_->setDefault(true);
     connect(analyze_, &QPushButton::clicked, this, &DateWindow::runAnalyze);
-    weekday_ = MakeTextBox(frame_, kWeekday, kResultStyle);
+    for (std::size_t i = 0; i < frameResults_.size(); ++i) {
+        frameResults_[i] = MakeTextBox(frame_, kFrameResults[i], kResultStyle);
+    }
     calendarCheckBox_ = MakeCheckBox(frame_, kCalendarCheckBox);
 
     theoreticalLight_ = MakeLight(frame_, "Light1", kTheoreticalLight, "Theoretical light");
     factualLight_ = MakeLight(frame_, "Light2", kFactualLight, "Factual light");
 
     reset_ = MakeButton(frame_, kReset);
-    connect(reset_, &QPushButton::clicked, this, &DateWindow::resetValues);
+    connect(reset_, &QPushButton::clicked, this, [this] { write(StartShown()); });
     clear_ = MakeButton(frame_, kClear);
-    connect(clear_, &QPushButton::clicked, this, &DateWindow::clearAll);
+    connect(clear_, &QPushButton::clicked, this, [this] { write(Cleared(current())); });
 }
 
 void DateWindow::buildCalendar(QWidget *client) {
@@ -157,15 +160,16 @@ void DateWindow::buildMenu() {
     informationItem_ =
         help->addAction(QStringLiteral("&Information"), this, &DateWindow::openInformation);
     informationItem_->setObjectName(QStringLiteral("mnuInfoItem"));
+    ReturnKeyboardFromMenuBar(*menuBar());
 }
 
 void DateWindow::chainTabOrder() {
-    SetTabOrder({day_, month_, year_, analyze_, calendarCheckBox_, reset_, clear_, range_, weekday_,
-                 cells_.front()});
-    for (std::size_t i = 1; i < cells_.size(); ++i) {
-        SetTabOrder({cells_[i - 1], cells_[i]});
-    }
-    SetTabOrder({cells_.back(), calendarMonth_, calendarYear_, theoreticalLight_, factualLight_});
+    QList<QWidget *> chain{day_,   month_, year_, analyze_, calendarCheckBox_,
+                           reset_, clear_, range_};
+    chain.append(QList<QWidget *>(frameResults_.cbegin(), frameResults_.cend()));
+    chain.append(QList<QWidget *>(cells_.cbegin(), cells_.cend()));
+    chain.append({calendarMonth_, calendarYear_, theoreticalLight_, factualLight_});
+    SetTabOrder(chain);
 }
 
 void DateWindow::load() {
@@ -175,11 +179,7 @@ void DateWindow::load() {
     for (const std::string_view name : kMonthNames) {
         month_->addItem(ToQString(name));
     }
-    day_->setCurrentIndex(0);
-    month_->setCurrentIndex(0);
-    calendarCheckBox_->setChecked(true);
-    rangeChanged(range_->value());
-    switchLightsOff();
+    write(StartShown());
 }
 
 void DateWindow::keyPressEvent(QKeyEvent *event) {
@@ -193,91 +193,71 @@ void DateWindow::keyPressEvent(QKeyEvent *event) {
 }
 
 void DateWindow::runAnalyze() {
-    eraseCalendar();
-    const std::string yearText = year_->text().toStdString();
-    const DateOutcome outcome = Analyze({static_cast<std::size_t>(day_->currentIndex()),
-                                         static_cast<std::size_t>(month_->currentIndex()), yearText,
-                                         range_->value(), calendarCheckBox_->isChecked()});
+    const DateShown now = current();
+    const DateOutcome outcome = Analyze(RequestOf(now.inputs));
     if (const auto *refused = std::get_if<RefusedDate>(&outcome)) {
-        refuse(*refused);
-    } else {
-        showAnalysis(std::get<DateAnalysis>(outcome));
+        write(WithCalendarErased(now));
+        ReportRefusal(services_.messages, this, refused->refusal);
     }
-}
-
-void DateWindow::showAnalysis(const DateAnalysis &analysis) {
-    weekday_->write(ToQString(analysis.weekday));
-    // The light that goes off first, so the two are never on together.
-    const bool theoretical = analysis.light == Light::Theoretical;
-    (theoretical ? factualLight_ : theoreticalLight_)->setOn(false);
-    (theoretical ? theoreticalLight_ : factualLight_)->setOn(true);
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        cells_[i]->write(ToQString(analysis.display[i]));
-    }
-    calendarMonth_->write(ToQString(analysis.monthLabel));
-    calendarYear_->write(ToQString(analysis.yearLabel));
-}
-
-void DateWindow::refuse(const RefusedDate &refused) {
-    // The clean-up comes once the box is closed.
-    ReportRefusal(services_.messages, this, refused.refusal, [this, &refused] {
-        if (refused.reset.day) {
-            day_->setCurrentIndex(0);
-        }
-        if (refused.reset.month) {
-            month_->setCurrentIndex(0);
-        }
-        if (refused.reset.year) {
-            year_->write(QString());
-        }
-        weekday_->write(QString());
-        calendarMonth_->write(QString());
-        calendarYear_->write(QString());
-        switchLightsOff();
-    });
+    write(AfterAnalysis(current(), outcome));
 }
 
 void DateWindow::rangeChanged(int value) {
-    lowestYear_->write(ToQString(MinimumText(value)));
-}
-
-void DateWindow::resetValues() {
-    eraseCalendar();
-    day_->setCurrentIndex(0);
-    month_->setCurrentIndex(0);
-    range_->setValue(kFirstGregorianYear);
-    calendarCheckBox_->setChecked(true);
-    clearValues();
-    switchLightsOff();
-}
-
-void DateWindow::clearAll() {
-    eraseCalendar();
-    clearValues();
-    switchLightsOff();
+    write(WithLowestYear(current(), value));
 }
 
 void DateWindow::openInformation() {
     services_.windows.open<InformationWindow>([] { return new InformationWindow; });
 }
 
-void DateWindow::eraseCalendar() {
-    for (TextBox *cell : cells_) {
-        cell->write(QString());
+DateShown DateWindow::current() const {
+    DateShown now = shown_;
+    now.inputs = {.dayItem = static_cast<std::size_t>(day_->currentIndex()),
+                  .monthItem = static_cast<std::size_t>(month_->currentIndex()),
+                  .year = year_->text().toStdString(),
+                  .lowestYear = range_->value(),
+                  .calendar = calendarCheckBox_->isChecked()};
+    return now;
+}
+
+void DateWindow::write(const DateShown &shown) {
+    const DateInputs &inputs = shown.inputs;
+    day_->setCurrentIndex(static_cast<int>(inputs.dayItem));
+    month_->setCurrentIndex(static_cast<int>(inputs.monthItem));
+    year_->write(ToQString(inputs.year));
+    if (range_->value() != inputs.lowestYear) {
+        // Minimum is written below, not by Range's report of the change.
+        const QSignalBlocker quiet(range_);
+        range_->setValue(inputs.lowestYear);
     }
-    calendarMonth_->write(QString());
-    calendarYear_->write(QString());
+    calendarCheckBox_->setChecked(inputs.calendar);
+    lowestYear_->write(ToQString(shown.minimum));
+
+    const DateResult &result = shown.result;
+    frameResults_[kWeekday]->write(ToQString(result.weekday));
+    writeLights(result.light);
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        cells_[i]->write(ToQString(result.calendar.cells[i]));
+    }
+    calendarMonth_->write(ToQString(result.calendar.month));
+    calendarYear_->write(ToQString(result.calendar.year));
+    shown_ = shown;
 }
 
-void DateWindow::clearValues() {
-    year_->write(QString());
-    weekday_->write(QString());
-    switchLightsOff();
-}
-
-void DateWindow::switchLightsOff() {
-    theoreticalLight_->setOn(false);
-    factualLight_->setOn(false);
+void DateWindow::writeLights(std::optional<Light> on) {
+    SignalLight *lit = nullptr;
+    if (on) {
+        lit = *on == Light::Theoretical ? theoreticalLight_ : factualLight_;
+    }
+    // The light that goes off first, so that the two are never on together.
+    for (SignalLight *light : {theoreticalLight_, factualLight_}) {
+        if (light != lit && light->isOn()) {
+            light->setOn(false);
+        }
+    }
+    if (lit != nullptr && !lit->isOn()) {
+        lit->setOn(true);
+    }
 }
 
 } // namespace hourvane

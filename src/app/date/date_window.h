@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/date/date_layout.h"
+#include "app/date/date_shown.h"
 #include "app/services/services.h"
 #include "date/analyze.h"
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -34,7 +37,7 @@ public:
     TextBox *lowestYearField() const { return lowestYear_; }
     QScrollBar *rangeBar() const { return range_; }
     QPushButton *analyzeButton() const { return analyze_; }
-    TextBox *weekdayField() const { return weekday_; }
+    TextBox *weekdayField() const { return frameResults_[date_layout::kWeekday]; }
     QCheckBox *calendarCheckBox() const { return calendarCheckBox_; }
     SignalLight *theoreticalLight() const { return theoreticalLight_; }
     SignalLight *factualLight() const { return factualLight_; }
@@ -59,18 +62,20 @@ private:
     void load();
 
     void runAnalyze();
-    void showAnalysis(const DateAnalysis &analysis);
-    void refuse(const RefusedDate &refused);
     void rangeChanged(int value);
-    void resetValues();
-    void clearAll();
     void openInformation();
 
-    void eraseCalendar();
-    void clearValues();
-    void switchLightsOff();
+    // What the window shows now: the inputs as the user has left them, the
+    // rest as it was last written.
+    DateShown current() const;
+    // The one writer of the window's controls; it writes only what changes.
+    // Reset writes the start value.
+    void write(const DateShown &shown);
+    void writeLights(std::optional<Light> on);
 
     Services services_;
+    // What write() last wrote.
+    DateShown shown_ = StartShown();
     QGroupBox *frame_ = nullptr;
     QComboBox *day_ = nullptr;
     QComboBox *month_ = nullptr;
@@ -78,7 +83,8 @@ private:
     TextBox *lowestYear_ = nullptr;
     QScrollBar *range_ = nullptr;
     QPushButton *analyze_ = nullptr;
-    TextBox *weekday_ = nullptr;
+    // Output and any further results in Frame1, by date_layout::FrameResult.
+    std::array<TextBox *, date_layout::kFrameResultCount> frameResults_{};
     QCheckBox *calendarCheckBox_ = nullptr;
     SignalLight *theoreticalLight_ = nullptr;
     SignalLight *factualLight_ = nullptr;

@@ -33,7 +33,7 @@ ConverterPanel::ConverterPanel(MessageSink &messages, QWidget *parent)
     resultSeconds_ = MakeTextBox(this, kResultSeconds, kFieldStyle);
 
     connect(convert_, &QPushButton::clicked, this, &ConverterPanel::convert);
-    connect(clear_, &QPushButton::clicked, this, &ConverterPanel::clearFields);
+    connect(clear_, &QPushButton::clicked, this, [this] { write({}); });
 }
 
 QList<QWidget *> ConverterPanel::tabChain() const {
@@ -41,26 +41,27 @@ QList<QWidget *> ConverterPanel::tabChain() const {
             clear_,   resultHours_, resultMinutes_, resultSeconds_};
 }
 
-void ConverterPanel::setTabStops(bool tabStop) {
-    SetTabStops(tabChain(), tabStop);
-}
-
 void ConverterPanel::convert() {
-    const ConverterOutcome outcome =
-        ConvertFraction(decimal_->text().toStdString(), selectedUnit());
-    if (const auto *shown = std::get_if<ShownTime>(&outcome)) {
-        resultHours_->write(ToQString(shown->hours));
-        resultMinutes_->write(ToQString(shown->minutes));
-        resultSeconds_->write(ToQString(shown->seconds));
-        return;
+    const ConverterShown now = current();
+    const ConverterOutcome outcome = ConvertFraction(now.decimal, selectedUnit());
+    if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
+        ReportRefusal(messages_, window(), *refusal);
     }
-    ReportRefusal(messages_, window(), std::get<Refusal>(outcome), [this] { clearFields(); });
+    write(AfterConversion(current(), outcome));
 }
 
-void ConverterPanel::clearFields() {
-    for (TextBox *box : {decimal_, resultHours_, resultMinutes_, resultSeconds_}) {
-        box->write(QString());
-    }
+ConverterShown ConverterPanel::current() const {
+    ConverterShown now = shown_;
+    now.decimal = decimal_->text().toStdString();
+    return now;
+}
+
+void ConverterPanel::write(const ConverterShown &shown) {
+    decimal_->write(ToQString(shown.decimal));
+    resultHours_->write(ToQString(shown.result.hours));
+    resultMinutes_->write(ToQString(shown.result.minutes));
+    resultSeconds_->write(ToQString(shown.result.seconds));
+    shown_ = shown;
 }
 
 std::optional<ConverterUnit> ConverterPanel::selectedUnit() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/fraction/converter_shown.h"
 #include "fraction/converter.h"
 
 #include <QGroupBox>
@@ -33,17 +34,21 @@ public:
 
     // The controls that take the focus, in tab order.
     QList<QWidget *> tabChain() const;
-    // Whether Tab reaches them; a click still does.
-    void setTabStops(bool tabStop);
-
-    // Empties the input and the three results; the chosen unit stays.
-    void clearFields();
 
 private:
     void convert();
     std::optional<ConverterUnit> selectedUnit() const;
 
+    // What the panel shows now: the value as the user has typed it, the
+    // results as they were last written.
+    ConverterShown current() const;
+    // The one writer of the panel's fields; it writes only what changes.
+    // Clear writes the empty value.
+    void write(const ConverterShown &shown);
+
     MessageSink &messages_;
+    // What write() last wrote.
+    ConverterShown shown_;
     TextBox *decimal_ = nullptr;
     TextBox *resultHours_ = nullptr;
     TextBox *resultMinutes_ = nullptr;

@@ -34,7 +34,7 @@ CreatorPanel::CreatorPanel(MessageSink &messages, QWidget *parent)
     seconds_ = MakeOption(this, kSeconds);
 
     connect(convert_, &QPushButton::clicked, this, &CreatorPanel::convert);
-    connect(clear_, &QPushButton::clicked, this, &CreatorPanel::clearFields);
+    connect(clear_, &QPushButton::clicked, this, [this] { write({}); });
 }
 
 QList<QWidget *> CreatorPanel::tabChain() const {
@@ -42,26 +42,29 @@ QList<QWidget *> CreatorPanel::tabChain() const {
             result_,     hours_,        minutes_,      seconds_};
 }
 
-void CreatorPanel::setTabStops(bool tabStop) {
-    SetTabStops(tabChain(), tabStop);
-}
-
 void CreatorPanel::convert() {
-    const std::string hours = hoursField_->text().toStdString();
-    const std::string minutes = minutesField_->text().toStdString();
-    const std::string seconds = secondsField_->text().toStdString();
-    const CreatorOutcome outcome = CreateFraction({hours, minutes, seconds}, selectedUnit());
-    if (const auto *shown = std::get_if<CreatedFraction>(&outcome)) {
-        result_->write(ToQString(shown->value));
-        return;
+    const CreatorShown now = current();
+    const CreatorOutcome outcome =
+        CreateFraction({now.time.hours, now.time.minutes, now.time.seconds}, selectedUnit());
+    if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
+        ReportRefusal(messages_, window(), *refusal);
     }
-    ReportRefusal(messages_, window(), std::get<Refusal>(outcome), [this] { clearFields(); });
+    write(AfterCreation(current(), outcome));
 }
 
-void CreatorPanel::clearFields() {
-    for (TextBox *box : {hoursField_, minutesField_, secondsField_, result_}) {
-        box->write(QString());
-    }
+CreatorShown CreatorPanel::current() const {
+    CreatorShown now = shown_;
+    now.time = {hoursField_->text().toStdString(), minutesField_->text().toStdString(),
+                secondsField_->text().toStdString()};
+    return now;
+}
+
+void CreatorPanel::write(const CreatorShown &shown) {
+    hoursField_->write(ToQString(shown.time.hours));
+    minutesField_->write(ToQString(shown.time.minutes));
+    secondsField_->write(ToQString(shown.time.seconds));
+    result_->write(ToQString(shown.result));
+    shown_ = shown;
 }
 
 std::optional<CreatorUnit> CreatorPanel::selectedUnit() const {

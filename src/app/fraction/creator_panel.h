@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/fraction/creator_shown.h"
 #include "fraction/creator.h"
 
 #include <QGroupBox>
@@ -34,17 +35,21 @@ public:
 
     // The controls that take the focus, in tab order.
     QList<QWidget *> tabChain() const;
-    // Whether Tab reaches them; a click still does.
-    void setTabStops(bool tabStop);
-
-    // Empties the three inputs and the result; the chosen unit stays.
-    void clearFields();
 
 private:
     void convert();
     std::optional<CreatorUnit> selectedUnit() const;
 
+    // What the panel shows now: the inputs as the user has typed them, the
+    // result as it was last written.
+    CreatorShown current() const;
+    // The one writer of the panel's fields; it writes only what changes.
+    // Clear writes the empty value.
+    void write(const CreatorShown &shown);
+
     MessageSink &messages_;
+    // What write() last wrote.
+    CreatorShown shown_;
     TextBox *hoursField_ = nullptr;
     TextBox *minutesField_ = nullptr;
     TextBox *secondsField_ = nullptr;

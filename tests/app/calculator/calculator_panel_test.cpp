@@ -8,6 +8,7 @@
 #include "support/window_checks.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPalette>
 #include <QPointer>
@@ -56,6 +57,8 @@ private slots:
     void refusalsClearOnlyAfterTheBoxHasClosed();
     void negativeResultKeepsEveryField();
     void successKeepsInputsSoEqualsRepeats();
+    void unchangedFieldsKeepTheirCursorAndUndo();
+    void calculatesWithWhatAPastedFieldShows();
     void missingSignTurnsRedAndBeepsOnce();
     void invalidSetDrawsItsMessageWithoutASign();
     void signTakesItsThreeColours();
@@ -323,6 +326,38 @@ void CalculatorPanelTest::successKeepsInputsSoEqualsRepeats() {
     click(Equals);
     QCOMPARE(texts(0, 10), after);
     QVERIFY(shown_->messages.messages.isEmpty());
+}
+
+void CalculatorPanelTest::unchangedFieldsKeepTheirCursorAndUndo() {
+    QVERIFY(typeSet(0, Set("1:30:45")));
+    field(0)->setCursorPosition(0);
+    click(Plus);
+    QVERIFY(typeSet(3, Set("2:45:30")));
+    click(Equals);
+    QCOMPARE(result(), QStringList({"4", "16", "15"}));
+    // Where the user left the cursor in a result, to copy from it.
+    field(8)->setCursorPosition(2);
+    click(Equals);
+    QCOMPARE(field(8)->cursorPosition(), 2);
+    click(Minus);
+    QCOMPARE(field(8)->cursorPosition(), 2);
+    QCOMPARE(field(0)->cursorPosition(), 0);
+    QVERIFY(field(0)->isUndoAvailable());
+}
+
+// A tab pasted between two digits once showed as "2" and counted as 12.
+void CalculatorPanelTest::calculatesWithWhatAPastedFieldShows() {
+    QApplication::clipboard()->setText(QStringLiteral("1\t2"));
+    field(0)->setFocus();
+    field(0)->paste();
+    QCOMPARE(field(0)->displayText(), QStringLiteral("12"));
+    click(Plus);
+    QApplication::clipboard()->setText(QStringLiteral("30\n45"));
+    field(4)->setFocus();
+    field(4)->paste();
+    click(Equals);
+    QCOMPARE(texts(0, 6), QStringList({"12", "", "", "", "30", ""}));
+    QCOMPARE(result(), QStringList({"12", "30", "0"}));
 }
 
 void CalculatorPanelTest::missingSignTurnsRedAndBeepsOnce() {

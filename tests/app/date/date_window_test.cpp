@@ -64,19 +64,23 @@ private slots:
     void startsInTheStartStateWithFocusInDay();
     void keepsControlPropertiesOfTheLayout();
     void pastingKeepsWholeCharactersInTheYear();
+    void controlCharactersNeverReachTheYear_data();
+    void controlCharactersNeverReachTheYear();
     void placesEveryControlAtItsTwips_data();
     void placesEveryControlAtItsTwips();
     void fitsEveryCaptionAndResultInItsControl();
     void tabsThroughTheControlsInOrder();
+    void escapeInTheHelpMenuGivesTheKeyboardBack();
     void offersAChoiceFromTheListsOnly();
     void analyzesThroughTheWindow_data();
     void analyzesThroughTheWindow();
     void refusesAfterASuccessWithoutATrace_data();
     void refusesAfterASuccessWithoutATrace();
     void cleansUpOnlyAfterTheBoxIsClosed();
+    void leavesTheYearAsTheUserLeftItWhenItStays();
     void lightsOneLightAtATime();
-    void rangeAndLightsShowTheKeyboardFocus_data();
-    void rangeAndLightsShowTheKeyboardFocus();
+    void tabStopsWithoutAFocusOfTheirOwnShowIt_data();
+    void tabStopsWithoutAFocusOfTheirOwnShowIt();
     void enterRunsAnalyzeUnlessAnotherButtonHasTheFocus_data();
     void enterRunsAnalyzeUnlessAnotherButtonHasTheFocus();
     void rangeShowsEachCompletedChangeInMinimum();
@@ -182,6 +186,14 @@ void DateWindowTest::startsInTheStartStateWithFocusInDay() {
 
 void DateWindowTest::pastingKeepsWholeCharactersInTheYear() {
     testing::VerifyPastingKeepsWholeCharacters(date_);
+}
+
+void DateWindowTest::controlCharactersNeverReachTheYear_data() {
+    testing::AddControlCharacterRows();
+}
+
+void DateWindowTest::controlCharactersNeverReachTheYear() {
+    testing::VerifyEntryRow(date_);
 }
 
 void DateWindowTest::keepsControlPropertiesOfTheLayout() {
@@ -308,27 +320,14 @@ void DateWindowTest::placesEveryControlAtItsTwips() {
 void DateWindowTest::fitsEveryCaptionAndResultInItsControl() {
     testing::VerifyCaptionsFit(date_);
 
-    // The widest texts each result field can get are shown without clipping.
-    const auto fits = [](const TextBox *box, const QString &text) {
-        QStyleOptionFrame option;
-        option.initFrom(box);
-        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-        const QRect contents =
-            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-        const int room = contents.width() - 2 * 2; // the line edit's own margin on each side
-        return QFontMetrics(box->font()).horizontalAdvance(text) <= room;
-    };
-    const QList<QPair<const TextBox *, QString>> widest = {
-        {date_->weekdayField(), QStringLiteral("Wednesday")},
-        {date_->calendarMonth(), QStringLiteral("September")},
-        {date_->calendarYear(), QStringLiteral("0999")},
-        {date_->lowestYearField(), QStringLiteral("2999")},
-        {date_->yearField(), QStringLiteral("2000")},
-        {date_->calendarCell(36), QStringLiteral("31")},
-        {date_->calendarCell(28), QStringLiteral("28")}};
-    for (const auto &[box, text] : widest) {
-        QVERIFY2(fits(box, text), qPrintable(box->objectName() + QStringLiteral(": ") + text));
-    }
+    // The widest text each field can get is shown without clipping.
+    testing::VerifyTextsFitTheirFields({{date_->weekdayField(), QStringLiteral("Wednesday")},
+                                        {date_->calendarMonth(), QStringLiteral("September")},
+                                        {date_->calendarYear(), QStringLiteral("0999")},
+                                        {date_->lowestYearField(), QStringLiteral("2999")},
+                                        {date_->yearField(), QStringLiteral("2000")},
+                                        {date_->calendarCell(36), QStringLiteral("31")},
+                                        {date_->calendarCell(28), QStringLiteral("28")}});
 }
 
 void DateWindowTest::tabsThroughTheControlsInOrder() {
@@ -348,6 +347,17 @@ void DateWindowTest::tabsThroughTheControlsInOrder() {
         walked << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(walked, expected);
+}
+
+void DateWindowTest::escapeInTheHelpMenuGivesTheKeyboardBack() {
+    date_->yearField()->setFocus();
+    QTest::keyClick(date_, Qt::Key_H, Qt::AltModifier);
+    QWidget *menu = QApplication::activePopupWidget();
+    QVERIFY(menu != nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), date_->yearField());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2020"));
+    QCOMPARE(date_->yearField()->text(), QStringLiteral("2020"));
 }
 
 void DateWindowTest::offersAChoiceFromTheListsOnly() {
@@ -588,7 +598,26 @@ void DateWindowTest::cleansUpOnlyAfterTheBoxIsClosed() {
     QCOMPARE(date_->yearField()->text(), QString());
 }
 
-void DateWindowTest::rangeAndLightsShowTheKeyboardFocus_data() {
+// Its cursor and undo stay where the analysis and a refusal keep the year.
+void DateWindowTest::leavesTheYearAsTheUserLeftItWhenItStays() {
+    TextBox *year = date_->yearField();
+    typeYear(QStringLiteral("2000"));
+    year->setCursorPosition(2);
+    date_->analyzeButton()->click();
+    QCOMPARE(date_->weekdayField()->text(), QStringLiteral("Saturday"));
+    QCOMPARE(year->cursorPosition(), 2);
+    QVERIFY(year->isUndoAvailable());
+
+    choose(date_->dayList(), QStringLiteral("30"));
+    choose(date_->monthList(), QStringLiteral("February"));
+    date_->analyzeButton()->click();
+    QCOMPARE(messages_.messages.size(), 1);
+    QCOMPARE(year->text(), QStringLiteral("2000"));
+    QCOMPARE(year->cursorPosition(), 2);
+    QVERIFY(year->isUndoAvailable());
+}
+
+void DateWindowTest::tabStopsWithoutAFocusOfTheirOwnShowIt_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("control");
     QTest::newRow("Range") << "Clear"
@@ -597,9 +626,18 @@ void DateWindowTest::rangeAndLightsShowTheKeyboardFocus_data() {
                             << "Light1";
     QTest::newRow("Light2") << "Light1"
                             << "Light2";
+    // The locked fields empty, as at start; Analyze is the default button.
+    QTest::newRow("Output") << "Range"
+                            << "Output";
+    QTest::newRow("calendar cell") << "Output"
+                                   << "Display(0)";
+    QTest::newRow("calendar year") << "MonthLabel"
+                                   << "YearLabel";
+    QTest::newRow("Analyze") << "Year"
+                             << "Analyze";
 }
 
-void DateWindowTest::rangeAndLightsShowTheKeyboardFocus() {
+void DateWindowTest::tabStopsWithoutAFocusOfTheirOwnShowIt() {
     QFETCH(QString, before);
     QFETCH(QString, control);
     testing::VerifyTabbingOntoShowsTheFocus(date_->findChild<QWidget *>(before),

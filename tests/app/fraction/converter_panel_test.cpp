@@ -33,6 +33,7 @@ private:
     QRadioButton *option(const QString &unit) const;
     QStringList fields() const;
     void convert(const QString &text, const QString &unit);
+    void selectNoUnit();
 
     std::unique_ptr<testing::ShownMain> shown_;
 };
@@ -68,6 +69,15 @@ void ConverterPanelTest::convert(const QString &text, const QString &unit) {
         QTest::mouseClick(chosen, Qt::LeftButton);
     }
     QTest::mouseClick(panel().convertButton(), Qt::LeftButton);
+}
+
+// The user cannot unselect an option; the program can, as at start.
+void ConverterPanelTest::selectNoUnit() {
+    for (QRadioButton *unit : {panel().hoursOption(), panel().minutesOption()}) {
+        unit->setAutoExclusive(false);
+        unit->setChecked(false);
+        unit->setAutoExclusive(true);
+    }
 }
 
 void ConverterPanelTest::convertsTheTypedValue_data() {
@@ -136,9 +146,12 @@ void ConverterPanelTest::refusesAndClearsAfterTheBoxCloses() {
     QFETCH(QString, message);
     QFETCH(bool, clears);
     // Results of an earlier conversion beside the value.
-    panel().resultHours()->write(QStringLiteral("1"));
-    panel().resultMinutes()->write(QStringLiteral("30"));
-    panel().resultSeconds()->write(QStringLiteral("0"));
+    convert(QStringLiteral("1.5"), QStringLiteral("hours"));
+    QCOMPARE(fields(), QStringList({"1.5", "1", "30", "0"}));
+    panel().decimalField()->clear();
+    if (unit.isEmpty()) {
+        selectNoUnit();
+    }
     const QStringList before = QStringList({text, "1", "30", "0"});
     QStringList whileShown;
     shown_->messages.whileShown = [&](const Message &) { whileShown = fields(); };
@@ -156,10 +169,7 @@ void ConverterPanelTest::refusesAndClearsAfterTheBoxCloses() {
 void ConverterPanelTest::keepsValueAndOldResultsWithoutAUnit() {
     convert(QStringLiteral("1.5"), QStringLiteral("hours"));
     QCOMPARE(fields(), QStringList({"1.5", "1", "30", "0"}));
-    // The user cannot unselect an option; the program can, as at start.
-    panel().hoursOption()->setAutoExclusive(false);
-    panel().hoursOption()->setChecked(false);
-    panel().hoursOption()->setAutoExclusive(true);
+    selectNoUnit();
     testing::TypeInto(panel().decimalField(), QStringLiteral("5"));
 
     QTest::mouseClick(panel().convertButton(), Qt::LeftButton);

@@ -32,6 +32,7 @@ private:
     QRadioButton *option(const QString &unit) const;
     QStringList fields() const;
     void convert(const QStringList &inputs, const QString &unit);
+    void selectNoUnit();
 
     std::unique_ptr<testing::ShownMain> shown_;
 };
@@ -72,6 +73,16 @@ void CreatorPanelTest::convert(const QStringList &inputs, const QString &unit) {
         QTest::mouseClick(chosen, Qt::LeftButton);
     }
     QTest::mouseClick(panel().convertButton(), Qt::LeftButton);
+}
+
+// The user cannot unselect an option; the program can, as at start.
+void CreatorPanelTest::selectNoUnit() {
+    for (QRadioButton *unit :
+         {panel().hoursOption(), panel().minutesOption(), panel().secondsOption()}) {
+        unit->setAutoExclusive(false);
+        unit->setChecked(false);
+        unit->setAutoExclusive(true);
+    }
 }
 
 void CreatorPanelTest::convertsTheTypedTime_data() {
@@ -142,7 +153,14 @@ void CreatorPanelTest::refusesAndClearsAfterTheBoxCloses() {
     QFETCH(QString, message);
     QFETCH(bool, clears);
     // The result of an earlier conversion beside the inputs.
-    panel().resultField()->write(QStringLiteral("1.5"));
+    convert({"1", "30", "0"}, QStringLiteral("hours"));
+    QCOMPARE(fields(), QStringList({"1", "30", "0", "1.5"}));
+    for (TextBox *input : {panel().hoursField(), panel().minutesField(), panel().secondsField()}) {
+        input->clear();
+    }
+    if (unit.isEmpty()) {
+        selectNoUnit();
+    }
     const QStringList before = inputs + QStringList({"1.5"});
     QStringList whileShown;
     shown_->messages.whileShown = [&](const Message &) { whileShown = fields(); };

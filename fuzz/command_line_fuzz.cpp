@@ -1,0 +1,113 @@
+// Any arguments to hourvane-cli: the program gives one of its three exit
+// statuses and prints as that status says, whatever the arguments; no
+// exception escapes. A result goes to standard output alone, and if it is
+// JSON it is one valid JSON object on one line; a refusal is one line
+// "Title: Message" on standard error, or that object in JSON on standard
+// output; a usage error prints nothing on standard output and its reason
+// and the usage on standard error. A sum is printed as a result, and the
+// lines it did not count go to standard error with status 1, or into its
+// JSON object.
+//
+// Input: the arguments, separated by '|', and after a NUL, which no argument
+// can hold, the text that standard input and every file read:
+// "add|1:30:45|2:45:30", "sum|--plain|hours|-|a\0" "1:30\n7.5\n".
+
+#include "cli/add_commands.h"
+#include "cli/command_line.h"
+#include "cli/text_input.h"
+#include "fuzz_input.h"
+#include "invariants.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using hourvane::fuzz::FuzzInput;
+using hourvane::fuzz::Require;
+
+bool IsOneJsonObject(std::string_view out) {
+    if (out.empty() || out.front() != '{' || out.find('\n') != out.size() - 1) {
+        return false;
+    }
+    return nlohmann::json::accept(out) && nlohmann::json::parse(out).is_object();
+}
+
+bool IsRefusalLine(std::string_view err) {
+    return (err.starts_with("Reminder: ") || err.starts_with("Correction: ")) &&
+           err.find('\n') == err.size() - 1;
+}
+
+// A usage error's reason and the usage, after the lines a sum did not count
+// when it stopped at an input it could not read.
+bool IsUsageError(std::string_view err) {
+    const std::size_t reason = err.starts_with("hourvane-cli: ") ? 0 : err.find("\nhourvane-cli: ");
+    return reason != std::string_view::npos &&
+           err.find("\nUsage: hourvane-cli", reason) != std::string_view::npos;
+}
+
+// A sum's result with the lines it did not count: "total ..." lines on
+// standard output, and on standard error whole lines that name where and why.
+bool IsCountedResult(std::string_view out, std::string_view err) {
+    return out.starts_with("total ") && out.back() == '\n' && !err.empty() && err.back() == '\n' &&
+           err.find(": ") != std::string_view::npos;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    const std::size_t end = bytes.find('\0');
+    const std::string_view argumentBytes = bytes.substr(0, end);
+    const std::string_view inputText =
+        end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+    FuzzInput input(data, argumentBytes.size());
+    std::vector<std::string> arguments;
+    while (!input.rest().empty()) {
+        arguments.emplace_back(input.takeField());
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+    int status = 0;
+    {
+        hourvane::cli::CommandLine line;
+        hourvane::cli::AddCommands(line);
+        hourvane::cli::TextInput text(inputText);
+        status = line.run(arguments, text, out, err);
+    }
+    const std::string printed = out.str();
+    const std::string complained = err.str();
+
+    switch (status) {
+    case 0:
+        Require(complained.empty(), "a result prints nothing on standard error", complained);
+        Require(!printed.empty() && printed.back() == '\n', "a result is whole lines", printed);
+        Require(printed.front() != '{' || IsOneJsonObject(printed), "JSON is one object", printed);
+        break;
+    case 1:
+        Require((printed.empty() && IsRefusalLine(complained)) ||
+                    (complained.empty() && IsOneJsonObject(printed)) ||
+                    IsCountedResult(printed, complained) ||
+                    (complained.empty() && printed == "total too large\n"),
+                "a refusal is one line or one JSON object; a sum its result and the lines "
+                "not counted",
+                printed + complained);
+        break;
+    case 2:
+        Require(printed.empty(), "a usage error prints nothing on standard output", printed);
+        // A sum that stops at a file it cannot read has reported the lines
+        // it did not count before it.
+        Require(IsUsageError(complained), "a usage error gives its reason and the usage",
+                complained);
+        break;
+    default:
+        Require(false, "the exit status is 0, 1 or 2", printed + complained);
+    }
+    return 0;
+}

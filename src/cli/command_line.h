@@ -1,0 +1,81 @@
+#pragma once
+
+#include "cli/arguments.h"
+#include "cli/output.h"
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace hourvane::cli {
+
+class HelpFormatter;
+
+class Input;
+class NotCountedLines;
+
+// What a subcommand's action has besides its operands: the input it may
+// read, and where it reports the lines of it that it does not count.
+struct ActionContext {
+    Input &input;
+    NotCountedLines &notCounted;
+};
+
+// What a subcommand computes once its arguments have been read.
+using Action = std::function<Outcome(ActionContext &context)>;
+
+// How a subcommand shows itself in the program's --help, its own --help and
+// its usage errors.
+struct CommandText {
+    std::string name;     // "add"
+    std::string operands; // its operands as the usage shows them: "H:M:S H:M:S"
+    std::string summary;  // one line: what it does
+    std::string example;  // its arguments in the example: "1:30:45 2:45:30"
+    std::string printed;  // what the example prints, lines apart by '\n': "4 16 15"
+    // What the example gives on standard input, as printf's text between
+    // single quotes ("1:30\\n45m\\n"); empty for an example without input.
+    std::string input = {};
+};
+
+// The program's command line: its options (--json, --help, --version), its
+// subcommands and what each one does. A subcommand's source file adds it
+// with add(); the list of those files is in src/cli/CMakeLists.txt.
+class CommandLine {
+public:
+    CommandLine();
+    ~CommandLine();
+    CommandLine(const CommandLine &) = delete;
+    CommandLine &operator=(const CommandLine &) = delete;
+
+    // Adds a subcommand. The caller declares its arguments on the parser
+    // returned, bound to what the action reads.
+    CLI::App &add(const CommandText &text, Action action);
+
+    // Reads the arguments (without the program's name), runs the subcommand
+    // chosen on that input, prints what it found and gives the exit status.
+    int run(const std::vector<std::string> &arguments, Input &input, std::ostream &out,
+            std::ostream &err);
+
+private:
+    struct Command {
+        CLI::App *parser;
+        Action action;
+    };
+
+    // The arguments as the parser takes them, or why they cannot be.
+    std::variant<std::vector<std::string>, std::string> forParser(const SortedArguments &sorted,
+                                                                  const Command *chosen) const;
+    bool takesValue(std::string_view argument) const;
+    std::string usage(const CLI::App &command) const;
+
+    std::shared_ptr<HelpFormatter> formatter_;
+    CLI::App app_;
+    std::vector<Command> commands_;
+    bool json_ = false;
+};
+
+} // namespace hourvane::cli

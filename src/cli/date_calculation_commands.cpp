@@ -1,0 +1,146 @@
+#include "cli/command_line.h"
+#include "cli/date_operand.h"
+#include "date/date_difference.h"
+#include "date/date_facts.h"
+#include "date/date_shift.h"
+#include "date/date_texts.h"
+
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace hourvane::cli {
+namespace {
+
+std::string_view YesOrNo(bool yes) {
+    return yes ? "yes" : "no";
+}
+
+// How far apart two dates are, in every count the window shows.
+void AddBetweenCommand(CommandLine &line) {
+    struct Operands {
+        std::string from;
+        std::string to;
+        bool includeEnd = false;
+    };
+    const auto operands = std::make_shared<Operands>();
+    CLI::App &command =
+        line.add({.name = "between",
+                  .operands = "DATE DATE",
+                  .summary = "Years, months, days, weeks and working days between two dates",
+                  .example = "2024-01-31 2024-02-29",
+                  .printed = "years 0\nmonths 1\ndays 0\ntotal_days 29\nweeks 4\nextra_days 1\n"
+                             "working_days 21"},
+                 [operands](ActionContext &) -> Outcome {
+                     const DateCheck from = DateOf(operands->from);
+                     const DateCheck to = DateOf(operands->to);
+                     for (const DateCheck *check : {&from, &to}) {
+                         if (const auto *refusal = std::get_if<Refusal>(check)) {
+                             return *refusal;
+                         }
+                     }
+                     const Difference difference =
+                         Between(std::get<Date>(from), std::get<Date>(to),
+                                 operands->includeEnd ? EndDate::Counted : EndDate::NotCounted);
+                     return NamedLines({{"years", std::to_string(difference.years)},
+                                        {"months", std::to_string(difference.months)},
+                                        {"days", std::to_string(difference.days)},
+                                        {"total_days", std::to_string(difference.totalDays)},
+                                        {"weeks", std::to_string(difference.weeks)},
+                                        {"extra_days", std::to_string(difference.extraDays)},
+                                        {"working_days", std::to_string(difference.workingDays)}});
+                 });
+    command.add_option("FROM", operands->from, "The first date, YYYY-MM-DD")
+        ->required()
+        ->check(DateOperand());
+    command
+        .add_option("TO", operands->to,
+                    "The second date; the counts are negative\nwhen it "
+                    "is before the first")
+        ->required()
+        ->check(DateOperand());
+    command.add_flag("--include-end", operands->includeEnd,
+                     "Count the end date: from the 1st to the 31st\nof January is then one month");
+}
+
+// A date plus or minus a period.
+void AddShiftCommand(CommandLine &line) {
+    struct Operands {
+        std::string date;
+        std::string period;
+    };
+    const auto operands = std::make_shared<Operands>();
+    CLI::App &command =
+        line.add({.name = "shift",
+                  .operands = "DATE PERIOD",
+                  .summary = "The date a period of years, months, weeks and days away",
+                  .example = "2024-01-31 +1m",
+                  .printed = "date 2024-02-29\nweekday Thursday\nmoved_to_month_end yes"},
+                 [operands](ActionContext &) -> Outcome {
+                     const DateCheck from = DateOf(operands->date);
+                     if (const auto *refusal = std::get_if<Refusal>(&from)) {
+                         return *refusal;
+                     }
+                     const ShiftOutcome shifted =
+                         Shift(std::get<Date>(from), *ReadPeriod(operands->period));
+                     if (const auto *refusal = std::get_if<Refusal>(&shifted)) {
+                         return *refusal;
+                     }
+                     const ShiftedDate &reached = std::get<ShiftedDate>(shifted);
+                     return NamedLines({{"date", IsoDateText(reached.date)},
+                                        {"weekday", WeekdayName(reached.date)},
+                                        {"moved_to_month_end", YesOrNo(reached.movedToMonthEnd)}});
+                 });
+    command.add_option("DATE", operands->date, "The date to start from, YYYY-MM-DD")
+        ->required()
+        ->check(DateOperand());
+    command
+        .add_option("PERIOD", operands->period,
+                    "+ or - and then Ny, Nm, Nw and Nd, in this\norder, each at most once, N from "
+                    "0 to 99999:\n+1y6m, -90d, +2w3d")
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string &period) -> std::string {
+                if (ReadPeriod(period)) {
+                    return {};
+                }
+                return "a period is + or - and then Ny, Nm, Nw and Nd in this order, each N "
+                       "from 0 to 99999, as -1m or +1y2w";
+            },
+            ""));
+}
+
+// What there is to know about one date.
+void AddDateCommand(CommandLine &line) {
+    const auto operand = std::make_shared<std::string>();
+    CLI::App &command = line.add(
+        {.name = "date",
+         .operands = "DATE",
+         .summary = "A date's weekday, day of the year, ISO week and leap year",
+         .example = "2024-01-20",
+         .printed = "weekday Saturday\nday_of_year 20\ndays_left 346\niso_week 2024-W03-6\n"
+                    "leap_year yes"},
+        [operand](ActionContext &) -> Outcome {
+            const DateCheck date = DateOf(*operand);
+            if (const auto *refusal = std::get_if<Refusal>(&date)) {
+                return *refusal;
+            }
+            const DateFacts facts = AboutDate(std::get<Date>(date));
+            return NamedLines({{"weekday", facts.weekday},
+                               {"day_of_year", std::to_string(facts.dayOfYear)},
+                               {"days_left", std::to_string(facts.daysLeft)},
+                               {"iso_week", IsoWeekText(facts.isoWeek)},
+                               {"leap_year", YesOrNo(facts.leapYear)}});
+        });
+    command.add_option("DATE", *operand, "The date, YYYY-MM-DD")->required()->check(DateOperand());
+}
+
+} // namespace
+
+void AddDateCalculationCommands(CommandLine &line) {
+    AddBetweenCommand(line);
+    AddShiftCommand(line);
+    AddDateCommand(line);
+}
+
+} // namespace hourvane::cli

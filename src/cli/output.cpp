@@ -1,0 +1,101 @@
+#include "cli/output.h"
+
+#include "cli/json_line.h"
+#include "cli/not_counted_lines.h"
+
+#include <ostream>
+
+namespace hourvane::cli {
+namespace {
+
+Answer NamedValues(std::initializer_list<NamedText> values) {
+    Answer answer;
+    for (const NamedText &value : values) {
+        answer.json[std::string(value.name)] = value.text;
+    }
+    return answer;
+}
+
+void PrintAnswer(const Answer &answer, const Printing &printing) {
+    if (printing.form == Form::Json) {
+        printing.out << JsonLine(answer.json) << '\n';
+        return;
+    }
+    for (const std::string &line : answer.lines) {
+        printing.out << line << '\n';
+    }
+}
+
+int PrintCounted(const CountedAnswer &counted, const Printing &printing) {
+    if (printing.form == Form::Json) {
+        // The answer's object with the not-counted lines as its last member,
+        // written as they are kept.
+        std::string object = JsonLine(counted.answer.json);
+        object.pop_back();
+        printing.out << object << (counted.answer.json.empty() ? "" : ", ") << "\"not_counted\": ";
+        printing.notCounted.writeJson(printing.out);
+        printing.out << "}\n";
+    } else {
+        PrintAnswer(counted.answer, printing);
+    }
+    return counted.complete && printing.notCounted.count() == 0 ? kSucceeded : kRefused;
+}
+
+int PrintRefusal(const Refusal &refusal, const Printing &printing) {
+    if (printing.form == Form::Json) {
+        nlohmann::ordered_json object;
+        object["title"] = refusal.title;
+        object["message"] = refusal.message;
+        printing.out << JsonLine(object) << '\n';
+    } else {
+        printing.err << refusal.title << ": " << refusal.message << '\n';
+    }
+    return kRefused;
+}
+
+} // namespace
+
+Answer OneLine(std::initializer_list<NamedText> values) {
+    Answer answer = NamedValues(values);
+    std::string line;
+    for (const NamedText &value : values) {
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += value.text;
+    }
+    answer.lines.push_back(line);
+    return answer;
+}
+
+Answer NamedLines(std::initializer_list<NamedText> values) {
+    Answer answer = NamedValues(values);
+    for (const NamedText &value : values) {
+        answer.lines.push_back(std::string(value.name) + ' ' + std::string(value.text));
+    }
+    return answer;
+}
+
+int Print(const Outcome &outcome, const Printing &printing) {
+    if (const auto *answer = std::get_if<Answer>(&outcome)) {
+        PrintAnswer(*answer, printing);
+        return kSucceeded;
+    }
+    if (const auto *counted = std::get_if<CountedAnswer>(&outcome)) {
+        return PrintCounted(*counted, printing);
+    }
+    if (const auto *unreadable = std::get_if<UnreadableInput>(&outcome)) {
+        return PrintUsageError(unreadable->reason, printing.usage, printing.err);
+    }
+    return PrintRefusal(std::get<Refusal>(outcome), printing);
+}
+
+int PrintUsageError(std::string_view reason, std::string_view usage, std::ostream &err) {
+    err << "hourvane-cli: " << reason << '\n' << usage;
+    if (!usage.empty() && usage.back() != '\n') {
+        err << '\n';
+    }
+    return kUsageError;
+}
+
+} // namespace hourvane::cli

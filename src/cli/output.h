@@ -1,0 +1,85 @@
+#pragma once
+
+#include "shared/refusal.h"
+
+#include <initializer_list>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace hourvane::cli {
+
+// The exit statuses scripts test.
+inline constexpr int kSucceeded = 0;
+inline constexpr int kRefused = 1;
+inline constexpr int kUsageError = 2;
+
+// What a subcommand found, in both forms it prints: plain lines, one result
+// a line, and the same values as one JSON object. The functions below build
+// both from one list of values, so that the two forms say the same.
+struct Answer {
+    std::vector<std::string> lines;
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+};
+
+// A value the program prints, and its name in JSON (and in named lines).
+struct NamedText {
+    std::string_view name;
+    std::string_view text;
+};
+
+// The texts on one line, separated by one space: "4 16 15".
+Answer OneLine(std::initializer_list<NamedText> values);
+
+// Each text on a line of its own after its name and one space:
+// "total 7:16:15".
+Answer NamedLines(std::initializer_list<NamedText> values);
+
+// A result counted from lines of input, the Time Sum's total: printed as a
+// result, and the lines that were not counted beside it (NotCountedLines).
+// Its status is 1 when any line was not counted or when the result is not
+// complete (a total too large to show numbers), so that a script sees the
+// result fall short of its input; 0 otherwise.
+struct CountedAnswer {
+    Answer answer;
+    bool complete = true;
+};
+
+// Input that could not be read, as a file that does not open: the reason
+// names it ("week.txt: No such file or directory"). Printed as a usage
+// error, status 2, since the subcommand could not be run as given; nothing
+// goes to standard output.
+struct UnreadableInput {
+    std::string reason;
+};
+
+// A subcommand's result, or the message box its window would have shown.
+using Outcome = std::variant<Answer, Refusal, CountedAnswer, UnreadableInput>;
+
+enum class Form { Plain, Json };
+
+class NotCountedLines;
+
+// Where and how an outcome is printed.
+struct Printing {
+    Form form = Form::Plain;
+    std::string_view usage;            // the subcommand's, printed after a usage error
+    const NotCountedLines &notCounted; // for a CountedAnswer in JSON
+    std::ostream &out;
+    std::ostream &err;
+};
+
+// Prints an outcome and gives the exit status. A result goes to standard
+// output, a counted one in JSON with the lines not counted under
+// "not_counted". A refusal is "Title: Message" on standard error, or in JSON
+// {"title": ..., "message": ...} on standard output, with status 1.
+int Print(const Outcome &outcome, const Printing &printing);
+
+// Prints a usage error on standard error, the reason on one line and then
+// the usage, and gives status 2.
+int PrintUsageError(std::string_view reason, std::string_view usage, std::ostream &err);
+
+} // namespace hourvane::cli

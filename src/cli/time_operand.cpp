@@ -1,0 +1,37 @@
+#include "cli/time_operand.h"
+
+#include <algorithm>
+#include <array>
+
+namespace hourvane::cli {
+
+std::optional<TimeFieldTexts> SplitTime(std::string_view operand) {
+    if (std::count(operand.begin(), operand.end(), ':') > 2) {
+        return std::nullopt;
+    }
+    std::array<std::string_view, 3> texts;
+    for (std::string_view &text : texts) {
+        const std::size_t colon = operand.find(':');
+        text = operand.substr(0, colon);
+        operand = colon == std::string_view::npos ? std::string_view() : operand.substr(colon + 1);
+    }
+    return TimeFieldTexts{texts[0], texts[1], texts[2]};
+}
+
+CLI::Validator TimeOperand() {
+    return CLI::Validator(
+        [](const std::string &operand) -> std::string {
+            if (SplitTime(operand)) {
+                return {};
+            }
+            return "more than two colons: H:M:S is hours, minutes and seconds";
+        },
+        "");
+}
+
+Answer TimeAnswer(const ShownTime &shown) {
+    return OneLine(
+        {{"hours", shown.hours}, {"minutes", shown.minutes}, {"seconds", shown.seconds}});
+}
+
+} // namespace hourvane::cli

@@ -1,0 +1,108 @@
+#include "cli/command_line.h"
+#include "cli/date_answer.h"
+#include "date/analyze.h"
+#include "date/calendar.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hourvane::cli {
+namespace {
+
+// The Day list's items are the days 1 to 31.
+constexpr int kLastDay = static_cast<int>(kDayItems.size());
+
+struct Operands {
+    std::string day;
+    std::string month;
+    std::string year;
+    std::string lowestYear = std::to_string(kFirstGregorianYear);
+    bool calendar = false;
+};
+
+// The whole number of a text of decimal digits within [lowest, highest].
+std::optional<int> WholeNumber(std::string_view text, int lowest, int highest) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        value < lowest || value > highest) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The Month item of that name, whatever its letters' case.
+std::optional<std::size_t> MonthItem(std::string_view name) {
+    const auto found =
+        std::find_if(kMonthNames.begin(), kMonthNames.end(),
+                     [name](std::string_view month) { return SameLetters(month, name); });
+    if (found == kMonthNames.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - kMonthNames.begin());
+}
+
+} // namespace
+
+// The Date Analysis Engine: Day, Month and Year chosen and typed, Range
+// set, DisplayCalendar checked or not, then Analyze.
+void AddWeekdayCommand(CommandLine &line) {
+    const auto operands = std::make_shared<Operands>();
+    CLI::App &command = line.add(
+        {"weekday", "DAY MONTH YEAR", "The weekday of a date from year 1 to 3000", "1 January 2000",
+         "Saturday"},
+        [operands](ActionContext &) -> Outcome {
+            const DateOutcome outcome = Analyze(
+                {.dayItem = static_cast<std::size_t>(*WholeNumber(operands->day, 1, kLastDay) - 1),
+                 .monthItem = *MonthItem(operands->month),
+                 .year = operands->year,
+                 .lowestYear = *WholeNumber(operands->lowestYear, kLowestAllowedYearLeast, kLowestAllowedYearMost),
+                 .calendar = operands->calendar});
+            if (const auto *refused = std::get_if<RefusedDate>(&outcome)) {
+                return refused->refusal;
+            }
+            return DateAnswer(std::get<DateAnalysis>(outcome), operands->calendar);
+        });
+    command.add_option("DAY", operands->day, "The day of the month, 1 to 31")
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string &day) -> std::string {
+                return WholeNumber(day, 1, kLastDay) ? ""
+                                                     : "the day is a whole number from 1 to 31";
+            },
+            ""));
+    command.add_option("MONTH", operands->month, "The month's English name: January to December")
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string &month) -> std::string {
+                return MonthItem(month) ? "" : "the month is named, January to December";
+            },
+            ""));
+    command.add_option("YEAR", operands->year, "The year, read as its field reads it")->required();
+    command
+        .add_option(
+            "--lowest-year", operands->lowestYear,
+            "The lowest year allowed, 1 to 2999, as the\nwindow's Range sets it (1583 by default)")
+        ->type_name("N")
+        ->check(CLI::Validator(
+            [](const std::string &year) -> std::string {
+                return WholeNumber(year, kLowestAllowedYearLeast, kLowestAllowedYearMost)
+                           ? ""
+                           : "the lowest year is a whole number from 1 to 2999";
+            },
+            ""));
+    command.add_flag("--calendar", operands->calendar,
+                     "Also print the month as the window draws it:\nits name and year, and its "
+                     "days in seven\ncolumns, Sunday to Saturday");
+}
+
+} // namespace hourvane::cli

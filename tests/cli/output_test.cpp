@@ -1,0 +1,110 @@
+#include "cli/not_counted_lines.h"
+#include "cli/output.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace hourvane::cli {
+namespace {
+
+struct Printed {
+    std::string out;
+    std::string err;
+    int status = 0;
+};
+
+// Prints an outcome after the lines not counted that `notCounted` gives
+// (file, line, reason), as a run of the program reports them.
+struct NotCountedRow {
+    std::string_view file;
+    std::uint64_t line;
+    std::string_view reason;
+};
+
+Printed PrintOf(const Outcome &outcome, Form form,
+                std::initializer_list<NotCountedRow> notCountedRows = {}) {
+    std::ostringstream out;
+    std::ostringstream err;
+    NotCountedLines notCounted(form, err);
+    for (const NotCountedRow &row : notCountedRows) {
+        notCounted.add(row.file, row.line, row.reason);
+    }
+    notCounted.flush();
+    const int status =
+        Print(outcome, {form, "Usage: hourvane-cli sum [FILE...]\n", notCounted, out, err});
+    return {out.str(), err.str(), status};
+}
+
+// The named lines a subcommand of several results prints, and the same
+// names in its JSON object, in their order.
+TEST(NamedLinesTest, PrintsEachValueAfterItsName) {
+    const Answer answer = NamedLines({{"total", "7:16:15"}, {"lines", "3"}});
+    const Printed plain = PrintOf(answer, Form::Plain);
+    EXPECT_EQ(plain.out, "total 7:16:15\nlines 3\n");
+    EXPECT_EQ(plain.err, "");
+    EXPECT_EQ(plain.status, kSucceeded);
+    EXPECT_EQ(PrintOf(answer, Form::Json).out, "{\"total\": \"7:16:15\", \"lines\": \"3\"}\n");
+}
+
+// A counted result is printed whatever was left out; the lines not counted
+// go to standard error in plain form and into the object in JSON, each file
+// named as given, and either makes the status 1, as a result too large does.
+TEST(CountedAnswerTest, PrintsTheResultAndTheLinesNotCounted) {
+    const CountedAnswer counted{NamedLines({{"total", "1:30:00"}})};
+    const std::initializer_list<NotCountedRow> rows = {
+        {"a.txt", 2, "comma: use a period as the decimal point"},
+        {"-", 1, "unit \"d\" twice"},
+        {"a.txt", 7, "period without digits"}};
+
+    const Printed plain = PrintOf(counted, Form::Plain, rows);
+    EXPECT_EQ(plain.out, "total 1:30:00\n");
+    EXPECT_EQ(plain.err, "a.txt:2: comma: use a period as the decimal point\n"
+                         "-:1: unit \"d\" twice\n"
+                         "a.txt:7: period without digits\n");
+    EXPECT_EQ(plain.status, kRefused);
+
+    const Printed json = PrintOf(counted, Form::Json, rows);
+    EXPECT_EQ(
+        json.out,
+        R"({"total": "1:30:00", "not_counted": [)"
+        R"({"file": "a.txt", "line": 2, "reason": "comma: use a period as the decimal point"}, )"
+        R"({"file": "-", "line": 1, "reason": "unit \"d\" twice"}, )"
+        R"({"file": "a.txt", "line": 7, "reason": "period without digits"}]})"
+        "\n");
+    EXPECT_EQ(json.err, "");
+    EXPECT_EQ(json.status, kRefused);
+}
+
+TEST(CountedAnswerTest, StatusIsZeroOnlyWhenEverythingWasCountedAndShown) {
+    const Answer total = NamedLines({{"total", "0:00:00"}});
+    EXPECT_EQ(PrintOf(CountedAnswer{total}, Form::Plain).status, kSucceeded);
+    const Printed json = PrintOf(CountedAnswer{total}, Form::Json);
+    EXPECT_EQ(json.out, "{\"total\": \"0:00:00\", \"not_counted\": []}\n");
+    EXPECT_EQ(json.status, kSucceeded);
+
+    const CountedAnswer tooLarge{NamedLines({{"total", "too large"}}), false};
+    const Printed plain = PrintOf(tooLarge, Form::Plain);
+    EXPECT_EQ(plain.out, "total too large\n");
+    EXPECT_EQ(plain.err, "");
+    EXPECT_EQ(plain.status, kRefused);
+    EXPECT_EQ(PrintOf(tooLarge, Form::Json).status, kRefused);
+
+    // An answer of no values still makes a valid object.
+    EXPECT_EQ(PrintOf(CountedAnswer{}, Form::Json).out, "{\"not_counted\": []}\n");
+}
+
+// Input that cannot be read is a usage error in either form: nothing on
+// standard output.
+TEST(UnreadableInputTest, PrintsTheReasonAndTheUsage) {
+    for (const Form form : {Form::Plain, Form::Json}) {
+        const Printed printed =
+            PrintOf(UnreadableInput{"week.txt: No such file or directory"}, form);
+        EXPECT_EQ(printed.out, "");
+        EXPECT_EQ(printed.err, "hourvane-cli: week.txt: No such file or directory\n"
+                               "Usage: hourvane-cli sum [FILE...]\n");
+        EXPECT_EQ(printed.status, kUsageError);
+    }
+}
+
+} // namespace
+} // namespace hourvane::cli

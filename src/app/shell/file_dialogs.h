@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace hourvane {
+
+// Where a window asks the user which file to open or save, so that tests
+// name a file instead of answering a modal dialog.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+
+    // The file chosen to be read; empty when the user cancelled.
+    virtual QString fileToOpen(QWidget *parent, const QString &title) = 0;
+    // The file chosen to be written; empty when the user cancelled.
+    virtual QString fileToSave(QWidget *parent, const QString &title) = 0;
+};
+
+// The system's file dialogs, for text files. They hold no state.
+FileDialogs &SystemFileDialogs();
+
+} // namespace hourvane

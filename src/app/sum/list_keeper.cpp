@@ -1,0 +1,59 @@
+#include "app/sum/list_keeper.h"
+
+namespace hourvane {
+namespace {
+
+constexpr int kKeepAfterPauseMs = 500;
+constexpr qint64 kKeepAtLeastEveryMs = 3000;
+
+} // namespace
+
+ListKeeper::ListKeeper(QString folder, std::function<QString()> lines, QObject *parent)
+    : QObject(parent)
+    , storage_(std::move(folder))
+    , lines_(std::move(lines)) {
+    pause_.setSingleShot(true);
+    pause_.setInterval(kKeepAfterPauseMs);
+    connect(&pause_, &QTimer::timeout, this, &ListKeeper::keepOnTimer);
+}
+
+void ListKeeper::changed() {
+    if (!unkept_) {
+        unkept_ = true;
+        unkeptSince_.start();
+    }
+    if (unkeptSince_.elapsed() >= kKeepAtLeastEveryMs) {
+        keepOnTimer();
+        return;
+    }
+    pause_.start();
+}
+
+void ListKeeper::keptAlready() {
+    pause_.stop();
+    unkept_ = false;
+}
+
+bool ListKeeper::keepNow() {
+    pause_.stop();
+    if (!unkept_) {
+        return true;
+    }
+    if (!storage_.keep(lines_())) {
+        return false;
+    }
+    unkept_ = false;
+    failing_ = false;
+    return true;
+}
+
+void ListKeeper::keepOnTimer() {
+    if (keepNow() || failing_) {
+        return;
+    }
+    // Said once, not at every pause in the typing.
+    failing_ = true;
+    emit keepingFailed();
+}
+
+} // namespace hourvane

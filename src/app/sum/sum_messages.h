@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/shell/message_sink.h"
+#include "app/sum/list_file.h"
+#include "app/sum/list_storage.h"
+
+#include <QString>
+
+namespace hourvane {
+
+// The Time Sum's messages about its files, titled with the window's caption.
+// Paths are shown as the system writes them.
+
+// The list kept last time could not be read, and where it is now.
+Message UnreadableListMessage(const UnreadableList &unreadable);
+
+// The list could not be kept for the next run.
+Message NotKeptMessage(const QString &path);
+
+// A file chosen to open or dropped could not be read.
+Message NotOpenedMessage(const QString &path, ListFileProblem problem);
+
+// A file chosen to save to could not be written.
+Message NotSavedMessage(const QString &path);
+
+} // namespace hourvane

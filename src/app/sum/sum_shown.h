@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shared/time_texts.h"
+#include "sum/line_reading.h"
+#include "sum/sum_lines.h"
+
+#include <optional>
+#include <string>
+
+namespace hourvane {
+
+// Everything the Time Sum window shows that the program writes. The lines
+// are the user's, in the editor, and their readings are drawn beside them
+// from the SumLines they were read into.
+struct SumShown {
+    PlainNumbers plain = PlainNumbers::NotCounted; // the choice of "Plain numbers:"
+    std::string total;
+    std::string inHours;
+    std::string inMinutes;
+    std::string inSeconds;
+    std::string linesCounted;
+    std::string average;
+    std::string notCounted; // "Not counted: 2 lines"
+    bool canGoToNotCounted = false;
+    bool canCopyTotal = false;
+    // What Send To Calculator writes into the first set; none while the
+    // total is negative or too large.
+    std::optional<ShownTime> firstSet;
+
+    friend bool operator==(const SumShown &, const SumShown &) = default;
+};
+
+// What Total shows while the total is too large, beside no number at all.
+inline constexpr const char *kTooLargeTotal = "too large";
+
+// What the window shows for the lines as read.
+SumShown ShownOf(const SumLines &lines);
+
+// What stands beside a line: its entry as h:mm:ss, the mark of a line not
+// counted, or nothing for a blank line.
+std::string ReadingText(const LineReading &reading);
+
+// The mark beside a line that is not counted; its reason is its tooltip.
+inline constexpr const char *kNotCountedMark = "\xC3\x97 not counted"; // "× not counted"
+
+} // namespace hourvane

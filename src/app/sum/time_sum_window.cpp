@@ -1,0 +1,432 @@
+#include "app/sum/time_sum_window.h"
+
+#include "app/calculator/calculator_panel.h"
+#include "app/shell/file_dialogs.h"
+#include "app/sum/lines_editor.h"
+#include "app/sum/list_file.h"
+#include "app/sum/sum_messages.h"
+#include "app/widgets/accessible_roles.h"
+#include "app/widgets/controls.h"
+#include "app/widgets/core_text.h"
+#include "app/widgets/keys.h"
+#include "app/widgets/text_box.h"
+#include "app/widgets/window_placement.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace hourvane {
+namespace {
+
+using namespace sum_layout;
+
+// The window's margins and the room between its controls, as the design's
+// windows keep 120 twips from their edges.
+constexpr int kEdgeTwips = 120;
+constexpr int kGapTwips = 90;
+
+PlainNumbers PlainOfItem(int index) {
+    switch (index) {
+    case 1:
+        return PlainNumbers::Hours;
+    case 2:
+        return PlainNumbers::Minutes;
+    case 3:
+        return PlainNumbers::Seconds;
+    default:
+        return PlainNumbers::NotCounted;
+    }
+}
+
+int ItemOfPlain(PlainNumbers plain) {
+    return static_cast<int>(plain);
+}
+
+// The texts of `count` blocks from `first` on, in UTF-8, which the core
+// reads; the views point into `texts`.
+std::vector<std::string_view> Utf8Lines(QTextBlock first, int count,
+                                        std::vector<QByteArray> &texts) {
+    texts.clear();
+    texts.reserve(static_cast<std::size_t>(count));
+    for (QTextBlock block = first; block.isValid() && count > 0; block = block.next(), --count) {
+        texts.push_back(block.text().toUtf8());
+    }
+    std::vector<std::string_view> views;
+    views.reserve(texts.size());
+    for (const QByteArray &text : texts) {
+        views.emplace_back(text.constData(), static_cast<std::size_t>(text.size()));
+    }
+    return views;
+}
+
+// What a screen reader says of the line the text cursor is on.
+QString LineDescription(int line, const LineReading &reading) {
+    const QString number = QStringLiteral("Line %1: ").arg(line + 1);
+    if (const auto *refused = std::get_if<NotCounted>(&reading)) {
+        return number + QStringLiteral("not counted, ") + ToQString(refused->reason);
+    }
+    const std::string shown = ReadingText(reading);
+    return number + (shown.empty() ? QStringLiteral("blank") : ToQString(shown));
+}
+
+} // namespace
+
+TimeSumWindow::TimeSumWindow(MessageSink &messages, const TimeSumSetup &setup)
+    : messages_(messages)
+    , dialogs_(setup.dialogs)
+    , calculator_(setup.calculator)
+    , keeper_(setup.dataFolder, [this] { return listText(); }) {
+    // A window to a screen reader, which Qt would take for a filler.
+    PresentAs(*this, QAccessible::Window);
+    setObjectName(QStringLiteral("TimeSum"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    build();
+    chainTabOrder();
+    readEveryLine(PlainNumbers::NotCounted);
+
+    connect(&keeper_, &ListKeeper::keepingFailed, this,
+            [this] { messages_.show(this, NotKeptMessage(keeper_.storage().path())); });
+    // Ended by File > Exit or by the session, the program keeps the list
+    // before the windows go.
+    connect(qApp, &QCoreApplication::aboutToQuit, &keeper_, &ListKeeper::keepNow);
+    if (calculator_ != nullptr) {
+        // Send To Calculator is disabled once the calculator has gone.
+        connect(calculator_, &QObject::destroyed, this,
+                [this] { QTimer::singleShot(0, this, [this] { write(shown_); }); });
+    }
+
+    restore();
+    setMinimumSize(ToPixels(kLeastClient).size());
+    resize(ToPixels(kStartClient).size());
+    CenterOnScreen(this);
+    durations_->setFocus();
+}
+
+TimeSumWindow::~TimeSumWindow() {
+    keeper_.keepNow();
+}
+
+void TimeSumWindow::build() {
+    const int edge = TwipsToPixels(kEdgeTwips);
+    const int gap = TwipsToPixels(kGapTwips);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(edge, edge, edge, edge);
+    layout->setSpacing(gap);
+
+    QLabel *durationsCaption = MakeLabel(this, kDurationsCaption);
+    durations_ = new LinesEditor(this);
+    durations_->setObjectName(QString::fromLatin1(kDurations.name));
+    durations_->setToolTip(QString::fromLatin1(kDurations.tooltip));
+    durations_->setAccessibleName(QString::fromLatin1(kDurations.accessibleName));
+    durations_->setFont(MakeFont(kListFont));
+    durations_->verticalScrollBar()->setAccessibleName(QStringLiteral("Durations, up and down"));
+    durations_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Durations, sideways"));
+    durations_->drawReadingsOf(lines_);
+    durationsCaption->setBuddy(durations_);
+    layout->addWidget(durationsCaption);
+    layout->addWidget(durations_, 1);
+    connect(durations_->document(), &QTextDocument::contentsChange, this,
+            &TimeSumWindow::linesChanged);
+    connect(durations_, &QPlainTextEdit::cursorPositionChanged, this,
+            &TimeSumWindow::describeCurrentLine);
+    connect(durations_, &LinesEditor::filesDropped, this, &TimeSumWindow::insertFiles);
+
+    auto *choices = new QHBoxLayout;
+    choices->setSpacing(gap);
+    notCounted_ = MakeLabel(this, kNotCounted);
+    notCounted_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int height = TwipsToPixels(kControlHeight);
+    goToNotCounted_ = MakeButton(this, kGoToNotCounted);
+    goToNotCounted_->setMinimumHeight(height);
+    connect(goToNotCounted_, &QPushButton::clicked, this, &TimeSumWindow::goToNotCounted);
+    QLabel *plainCaption = MakeLabel(this, kPlainCaption);
+    plainCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    plain_ = new QComboBox(this);
+    plain_->setObjectName(QString::fromLatin1(kPlainName));
+    plain_->setFont(MakeFont(kButtonFont));
+    plain_->setMinimumHeight(height);
+    plain_->setToolTip(QString::fromLatin1(kPlainTooltip));
+    plain_->setAccessibleName(QString::fromLatin1(kPlainAccessibleName));
+    plain_->view()->setAccessibleName(QString::fromLatin1(kPlainAccessibleName));
+    for (const char *item : kPlainItems) {
+        plain_->addItem(QString::fromLatin1(item));
+    }
+    // The caption names the list for a screen reader on Linux, the list's
+    // own name on Windows: both say the same, without the colon.
+    plainCaption->setAccessibleName(QString::fromLatin1(kPlainAccessibleName));
+    plainCaption->setBuddy(plain_);
+    connect(plain_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { readEveryLine(PlainOfItem(index)); });
+    choices->addWidget(notCounted_);
+    choices->addWidget(goToNotCounted_);
+    choices->addStretch(1);
+    choices->addWidget(plainCaption);
+    choices->addWidget(plain_);
+    layout->addLayout(choices);
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(gap);
+    grid->setVerticalSpacing(gap);
+    for (std::size_t i = 0; i < kResults.size(); ++i) {
+        const ResultRow &row = kResults[i];
+        QLabel *caption = MakeLabel(this, row.caption);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        results_[i] = MakeTextBox(this, row.field, kFieldStyle);
+        results_[i]->setMinimumHeight(height);
+        caption->setBuddy(results_[i]);
+        grid->addWidget(caption, row.row, 2 * row.column);
+        grid->addWidget(results_[i], row.row, 2 * row.column + 1);
+    }
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(3, 2);
+    layout->addLayout(grid);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(gap);
+    for (std::size_t i = 0; i < kActions.size(); ++i) {
+        actions_[i] = MakeButton(this, kActions[i]);
+        actions_[i]->setMinimumHeight(height);
+        buttons->addWidget(actions_[i]);
+        if (i == kSendTotal) {
+            buttons->addStretch(1);
+        }
+    }
+    layout->addLayout(buttons);
+    connect(actions_[kCopyTotal], &QPushButton::clicked, this, &TimeSumWindow::copyTotal);
+    connect(actions_[kSendTotal], &QPushButton::clicked, this, &TimeSumWindow::sendTotal);
+    connect(actions_[kOpenList], &QPushButton::clicked, this, &TimeSumWindow::openList);
+    connect(actions_[kSaveList], &QPushButton::clicked, this, &TimeSumWindow::saveList);
+    connect(actions_[kClearList], &QPushButton::clicked, this, [this] { replaceList({}); });
+}
+
+void TimeSumWindow::chainTabOrder() {
+    // The list, what it counts and where the first refusal is, the results
+    // in reading order, then what can be done with them.
+    QList<QWidget *> chain{durations_, plain_, goToNotCounted_};
+    for (const Result result :
+         {kTotal, kInHours, kAverage, kInMinutes, kLinesCounted, kInSeconds}) {
+        chain.append(results_[result]);
+    }
+    chain.append(QList<QWidget *>(actions_.cbegin(), actions_.cend()));
+    SetTabOrder(chain);
+}
+
+void TimeSumWindow::restore() {
+    Restored restored = keeper_.restore();
+    if (auto *unreadable = std::get_if<UnreadableList>(&restored)) {
+        restoreMessage_ = UnreadableListMessage(*unreadable);
+        return;
+    }
+    // The kept list is where the window's history begins: nothing to undo,
+    // and nothing new to keep.
+    durations_->setPlainText(std::get<RestoredList>(restored).lines);
+    durations_->moveCursor(QTextCursor::End);
+    keeper_.keptAlready();
+}
+
+void TimeSumWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (restoreMessage_) {
+        showLater(*restoreMessage_);
+        restoreMessage_.reset();
+    }
+}
+
+void TimeSumWindow::closeEvent(QCloseEvent *event) {
+    if (keeper_.keepNow() || closeRefused_) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // The list exists nowhere else: the first close leaves the window open,
+    // with a message that offers Save As; closing again lets it go.
+    closeRefused_ = true;
+    event->ignore();
+    messages_.show(this, NotKeptMessage(keeper_.storage().path()));
+}
+
+void TimeSumWindow::keyPressEvent(QKeyEvent *event) {
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (focused != nullptr && IsPlainEnter(*event)) {
+        focused->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TimeSumWindow::linesChanged(int position, int /*removed*/, int added) {
+    // The lines the change touched, as the document now has them: from the
+    // one it began in to the one it ended in. Before it they were as many,
+    // less the lines it added.
+    const QTextDocument *document = durations_->document();
+    const QTextBlock firstBlock = document->findBlock(position);
+    QTextBlock lastBlock = document->findBlock(position + added);
+    if (!lastBlock.isValid()) {
+        lastBlock = document->lastBlock();
+    }
+    const int first = firstBlock.blockNumber();
+    const int last = lastBlock.blockNumber();
+    const int linesBefore = static_cast<int>(lines_.size());
+    const int replaced = last - first + 1 - (document->blockCount() - linesBefore);
+    keeper_.changed();
+    // A change that does not add up, which Qt should never report, is met
+    // by reading every line.
+    if (!firstBlock.isValid() || replaced < 0 || first + replaced > linesBefore) {
+        readEveryLine(lines_.plain());
+        return;
+    }
+    std::vector<QByteArray> texts;
+    const std::vector<std::string_view> changed = Utf8Lines(firstBlock, last - first + 1, texts);
+    lines_.replace(static_cast<std::size_t>(first), static_cast<std::size_t>(replaced), changed);
+    write(ShownOf(lines_));
+    durations_->readingsColumn()->update();
+    describeCurrentLine();
+}
+
+void TimeSumWindow::readEveryLine(PlainNumbers plain) {
+    std::vector<QByteArray> texts;
+    const QTextDocument *document = durations_->document();
+    const std::vector<std::string_view> all =
+        Utf8Lines(document->firstBlock(), document->blockCount(), texts);
+    lines_.readAgain(plain, all);
+    write(ShownOf(lines_));
+    durations_->readingsColumn()->update();
+    describeCurrentLine();
+}
+
+void TimeSumWindow::goToNotCounted() {
+    const std::optional<std::size_t> first = lines_.firstNotCounted();
+    if (!first) {
+        return;
+    }
+    const QTextBlock block = durations_->document()->findBlockByNumber(static_cast<int>(*first));
+    QTextCursor cursor = durations_->textCursor();
+    cursor.setPosition(block.position());
+    durations_->setTextCursor(cursor);
+    durations_->ensureCursorVisible();
+    durations_->setFocus(Qt::OtherFocusReason);
+}
+
+void TimeSumWindow::copyTotal() {
+    if (shown_.canCopyTotal) {
+        QApplication::clipboard()->setText(ToQString(shown_.total));
+    }
+}
+
+void TimeSumWindow::sendTotal() {
+    if (!shown_.firstSet || calculator_ == nullptr) {
+        return;
+    }
+    calculator_->setFirstSet(*shown_.firstSet);
+    // The user goes on in the calculator.
+    QWidget *main = calculator_->window();
+    main->raise();
+    main->activateWindow();
+}
+
+void TimeSumWindow::openList() {
+    const QString path = dialogs_.fileToOpen(this, QStringLiteral("Open List"));
+    if (path.isEmpty()) {
+        return;
+    }
+    const auto read = ReadListFile(path);
+    if (const auto *problem = std::get_if<ListFileProblem>(&read)) {
+        messages_.show(this, NotOpenedMessage(path, *problem));
+        return;
+    }
+    replaceList(std::get<QString>(read));
+}
+
+void TimeSumWindow::saveList() {
+    const QString path = dialogs_.fileToSave(this, QStringLiteral("Save List"));
+    if (!path.isEmpty() && !WriteListFile(path, listText())) {
+        messages_.show(this, NotSavedMessage(path));
+    }
+}
+
+void TimeSumWindow::insertFiles(const QStringList &paths) {
+    // The editor is in the middle of the drop: the texts go in now, at the
+    // cursor, and a message waits until the drop is over.
+    QStringList texts;
+    for (const QString &path : paths) {
+        const auto read = ReadListFile(path);
+        if (const auto *problem = std::get_if<ListFileProblem>(&read)) {
+            showLater(NotOpenedMessage(path, *problem));
+            return;
+        }
+        texts << std::get<QString>(read);
+    }
+    durations_->textCursor().insertText(texts.join(QLatin1Char('\n')));
+}
+
+void TimeSumWindow::replaceList(const QString &lines) {
+    QTextCursor cursor = durations_->textCursor();
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(lines);
+    cursor.endEditBlock();
+    durations_->setTextCursor(cursor);
+    durations_->setFocus(Qt::OtherFocusReason);
+}
+
+void TimeSumWindow::describeCurrentLine() {
+    const int line = durations_->textCursor().blockNumber();
+    if (line < 0 || static_cast<std::size_t>(line) >= lines_.size()) {
+        return;
+    }
+    const QString description =
+        LineDescription(line, lines_.reading(static_cast<std::size_t>(line)));
+    durations_->setAccessibleDescription(description);
+    durations_->readingsColumn()->setAccessibleDescription(description);
+}
+
+QString TimeSumWindow::listText() const {
+    // Block by block: the document's plain text would turn no-break spaces
+    // into spaces, and a line the reader refuses into one it counts.
+    QStringList lines;
+    const QTextDocument *document = durations_->document();
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        lines << block.text();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TimeSumWindow::showLater(const Message &message) {
+    QTimer::singleShot(0, this, [this, message] { messages_.show(this, message); });
+}
+
+void TimeSumWindow::write(const SumShown &shown) {
+    if (plain_->currentIndex() != ItemOfPlain(shown.plain)) {
+        // The lines are read again by whoever changed the choice.
+        const QSignalBlocker quiet(plain_);
+        plain_->setCurrentIndex(ItemOfPlain(shown.plain));
+    }
+    results_[kTotal]->write(ToQString(shown.total));
+    results_[kInHours]->write(ToQString(shown.inHours));
+    results_[kInMinutes]->write(ToQString(shown.inMinutes));
+    results_[kInSeconds]->write(ToQString(shown.inSeconds));
+    results_[kLinesCounted]->write(ToQString(shown.linesCounted));
+    results_[kAverage]->write(ToQString(shown.average));
+    notCounted_->setText(ToQString(shown.notCounted));
+    goToNotCounted_->setEnabled(shown.canGoToNotCounted);
+    actions_[kCopyTotal]->setEnabled(shown.canCopyTotal);
+    actions_[kSendTotal]->setEnabled(shown.firstSet.has_value() && calculator_ != nullptr);
+    shown_ = shown;
+}
+
+} // namespace hourvane

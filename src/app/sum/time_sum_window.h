@@ -1,0 +1,107 @@
+#pragma once
+
+#include "app/calculator/calculator_panel.h"
+#include "app/shell/message_sink.h"
+#include "app/sum/list_keeper.h"
+#include "app/sum/sum_layout.h"
+#include "app/sum/sum_shown.h"
+#include "sum/sum_lines.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace hourvane {
+
+class FileDialogs;
+class LinesEditor;
+class TextBox;
+
+// What the Time Sum works with besides its messages.
+struct TimeSumSetup {
+    // Where the list is kept between runs.
+    QString dataFolder;
+    // Where Open and Save As ask which file.
+    FileDialogs &dialogs;
+    // Whose first set Send To Calculator fills; it goes when the main window
+    // is closed.
+    QPointer<CalculatorPanel> calculator;
+};
+
+// The Time Sum: a list of durations, one a line, typed, pasted or opened
+// from a text file, each line's reading beside it and their exact total
+// below. The list is kept as it changes and comes back when the window
+// opens again, also after the program was ended in any way.
+class TimeSumWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    TimeSumWindow(MessageSink &messages, const TimeSumSetup &setup);
+    ~TimeSumWindow() override;
+
+    LinesEditor *durations() const { return durations_; }
+    TextBox *result(sum_layout::Result which) const { return results_.at(which); }
+    QComboBox *plainNumbersList() const { return plain_; }
+    QLabel *notCountedLabel() const { return notCounted_; }
+    QPushButton *goToNotCountedButton() const { return goToNotCounted_; }
+    QPushButton *action(sum_layout::Action which) const { return actions_.at(which); }
+    // The file the list is kept in.
+    QString keptAt() const { return keeper_.storage().path(); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // Enter presses the focused button; the window has no default button.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void build();
+    void chainTabOrder();
+    void restore();
+
+    void linesChanged(int position, int removed, int added);
+    // Every line read again, plain numbers in the unit given.
+    void readEveryLine(PlainNumbers plain);
+    void goToNotCounted();
+    void copyTotal();
+    void sendTotal();
+    void openList();
+    void saveList();
+    void insertFiles(const QStringList &paths);
+    // Replaces the whole list as one edit, which Undo takes back.
+    void replaceList(const QString &lines);
+    void describeCurrentLine();
+
+    // The lines as kept and saved, each after the one before and a "\n".
+    QString listText() const;
+    // Shows the message once the window can be seen, over it.
+    void showLater(const Message &message);
+
+    // The one writer of what the window shows; it writes only what changes.
+    void write(const SumShown &shown);
+
+    MessageSink &messages_;
+    FileDialogs &dialogs_;
+    QPointer<CalculatorPanel> calculator_;
+    ListKeeper keeper_;
+    SumLines lines_;
+    // What write() last wrote.
+    SumShown shown_;
+    std::optional<Message> restoreMessage_;
+    // Closing was refused once because the list could not be kept.
+    bool closeRefused_ = false;
+
+    LinesEditor *durations_ = nullptr;
+    std::array<TextBox *, sum_layout::kResultCount> results_{};
+    QComboBox *plain_ = nullptr;
+    QLabel *notCounted_ = nullptr;
+    QPushButton *goToNotCounted_ = nullptr;
+    std::array<QPushButton *, sum_layout::kActionCount> actions_{};
+};
+
+} // namespace hourvane

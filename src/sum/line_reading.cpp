@@ -1,0 +1,242 @@
+#include "sum/line_reading.h"
+
+#include "sum/decimal_number.h"
+#include "sum/entry_value.h"
+#include "sum/not_counted_reasons.h"
+#include "sum/unit_words.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace hourvane {
+namespace {
+
+// Why a line is not counted; none when its terms were read.
+using WhyNotCounted = std::optional<std::string_view>;
+
+constexpr std::array<std::string_view, 4> kTwiceReasons = {
+    kDaysTwiceReason, kHoursTwiceReason, kMinutesTwiceReason, kSecondsTwiceReason};
+
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+constexpr bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+constexpr std::size_t SkipBlanks(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+constexpr std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = SkipBlanks(text, 0);
+    std::size_t last = text.size();
+    while (last > first && IsBlank(text[last - 1])) {
+        --last;
+    }
+    return text.substr(first, last - first);
+}
+
+// The letters from text[i] on.
+constexpr std::string_view WordAt(std::string_view text, std::size_t i) {
+    std::size_t end = i;
+    while (end < text.size() && IsLetter(text[end])) {
+        ++end;
+    }
+    return text.substr(i, end - i);
+}
+
+// Why a number cannot end where its digits end: a second period, or an
+// exponent ("1e5", "2E-3").
+constexpr WhyNotCounted RefusalAfterNumber(std::string_view text, std::size_t end) {
+    if (end < text.size() && text[end] == '.') {
+        return kTwoPeriodsReason;
+    }
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t i = end + 1;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        if (i < text.size() && IsDigit(text[i])) {
+            return kExponentReason;
+        }
+    }
+    return std::nullopt;
+}
+
+// Why the character at text[i] cannot stand there, in either form.
+constexpr std::string_view ReasonForCharacter(std::string_view text, std::size_t i) {
+    const char c = text[i];
+    if (c == '+' || c == '-') {
+        return kSignInsideReason;
+    }
+    if (c == '.') {
+        return kLonePeriodReason;
+    }
+    // U+00A0 in UTF-8, which text pasted from web pages often holds.
+    if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+        return kNoBreakSpaceReason;
+    }
+    return kUnexpectedCharacterReason;
+}
+
+// The same inside h:mm:ss, where blanks and units are wrong too.
+constexpr std::string_view ReasonInsideClock(std::string_view text, std::size_t i) {
+    if (IsBlank(text[i])) {
+        return kClockBlankReason;
+    }
+    if (IsLetter(text[i])) {
+        return kClockUnitReason;
+    }
+    return ReasonForCharacter(text, i);
+}
+
+// The seconds of each part of h:mm and of h:mm:ss.
+constexpr std::array<std::int64_t, 2> kHoursMinutes = {3600, 60};
+constexpr std::array<std::int64_t, 3> kHoursMinutesSeconds = {3600, 60, 1};
+
+// h:mm or h:mm:ss by the number of colons: hours and minutes before a colon are
+// whole, the last part may have a fraction.
+WhyNotCounted ReadClockForm(std::string_view text, EntryValue &value) {
+    std::size_t colons = 0;
+    for (const char c : text) {
+        colons += c == ':' ? 1 : 0;
+    }
+    if (colons > 2) {
+        return kTooManyColonsReason;
+    }
+    const std::size_t parts = colons + 1;
+    std::size_t i = 0;
+    for (std::size_t part = 0; part < parts; ++part) {
+        const DecimalNumber number = ScanNumber(text, i);
+        if (!number.hasDigit) {
+            if (!number.hasPeriod && (i == text.size() || text[i] == ':')) {
+                return kEmptyClockPartReason;
+            }
+            return ReasonInsideClock(text, i);
+        }
+        if (const WhyNotCounted refusal = RefusalAfterNumber(text, number.end)) {
+            return refusal;
+        }
+        i = number.end;
+        const bool last = part + 1 == parts;
+        if (last ? i != text.size() : text[i] != ':') {
+            return ReasonInsideClock(text, i);
+        }
+        if (!last && number.hasPeriod) {
+            return kClockFractionReason;
+        }
+        value.add(number, parts == 2 ? kHoursMinutes[part] : kHoursMinutesSeconds[part]);
+        ++i; // past the colon, or past the end after the last part
+    }
+    return std::nullopt;
+}
+
+// Terms of a number and a unit, each unit at most once, or one plain number;
+// `first` is the number at the start of the text.
+WhyNotCounted ReadUnitForm(std::string_view text, const DecimalNumber &first, PlainNumbers plain,
+                           EntryValue &value) {
+    std::array<bool, 4> used{};
+    std::size_t terms = 0;
+    std::size_t i = 0;
+    DecimalNumber number = first;
+    while (true) {
+        // The number stands at text[i], which is no blank.
+        if (!number.hasDigit) {
+            if (IsLetter(text[i])) {
+                return UnitOfWord(WordAt(text, i)) ? kUnitWithoutNumberReason : kUnknownWordReason;
+            }
+            return ReasonForCharacter(text, i);
+        }
+        if (const WhyNotCounted refusal = RefusalAfterNumber(text, number.end)) {
+            return refusal;
+        }
+        i = SkipBlanks(text, number.end);
+        const std::string_view word = WordAt(text, i);
+        if (word.empty()) {
+            if (i == text.size() && terms == 0) {
+                if (plain == PlainNumbers::NotCounted) {
+                    return kNoUnitReason;
+                }
+                const SumUnit unit = plain == PlainNumbers::Hours     ? SumUnit::Hours
+                                     : plain == PlainNumbers::Minutes ? SumUnit::Minutes
+                                                                      : SumUnit::Seconds;
+                value.add(number, kSecondsOfUnit[IndexOf(unit)]);
+                return std::nullopt;
+            }
+            if (i == text.size() || IsDigit(text[i]) || text[i] == '.') {
+                return kNumberWithoutUnitReason;
+            }
+            return ReasonForCharacter(text, i);
+        }
+        const std::optional<SumUnit> unit = UnitOfWord(word);
+        if (!unit) {
+            return kUnknownUnitReason;
+        }
+        if (used[IndexOf(*unit)]) {
+            return kTwiceReasons[IndexOf(*unit)];
+        }
+        used[IndexOf(*unit)] = true; // so at most four terms
+        ++terms;
+        value.add(number, kSecondsOfUnit[IndexOf(*unit)]);
+        i = SkipBlanks(text, i + word.size());
+        if (i == text.size()) {
+            return std::nullopt;
+        }
+        number = ScanNumber(text, i);
+    }
+}
+
+} // namespace
+
+LineReading ReadSumLine(std::string_view line, PlainNumbers plain) {
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    const std::string_view text = TrimBlanks(line.substr(0, line.find('#')));
+    if (text.empty()) {
+        return BlankLine{};
+    }
+    bool negative = false;
+    std::size_t i = 0;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        i = SkipBlanks(text, 1);
+    }
+    if (i == text.size()) {
+        return NotCounted{kNoNumberReason};
+    }
+    const std::string_view duration = text.substr(i);
+    // The form shows after the first number. A line is read once; only a
+    // line not counted is looked at again, for the reasons that come first:
+    // a comma anywhere, then the clock's, when a colon stands anywhere.
+    const DecimalNumber first = ScanNumber(duration, 0);
+    const bool clock = first.end < duration.size() && duration[first.end] == ':';
+    EntryValue value;
+    WhyNotCounted why =
+        clock ? ReadClockForm(duration, value) : ReadUnitForm(duration, first, plain, value);
+    if (why) {
+        if (text.find(',') != std::string_view::npos) {
+            return NotCounted{kCommaReason};
+        }
+        if (!clock && duration.find(':') != std::string_view::npos) {
+            EntryValue unused;
+            why = ReadClockForm(duration, unused);
+        }
+        return NotCounted{*why};
+    }
+    const std::optional<std::int64_t> magnitude = value.roundedMagnitude();
+    if (!magnitude) {
+        return NotCounted{kTooLargeReason};
+    }
+    return CountedEntry{negative ? -*magnitude : *magnitude};
+}
+
+} // namespace hourvane

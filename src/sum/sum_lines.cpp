@@ -1,0 +1,65 @@
+#include "sum/sum_lines.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace hourvane {
+
+std::optional<std::size_t> SumLines::firstNotCounted() const {
+    const auto found = std::find_if(readings_.cbegin(), readings_.cend(), [](const auto &reading) {
+        return std::holds_alternative<NotCounted>(reading);
+    });
+    if (found == readings_.cend()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - readings_.cbegin());
+}
+
+void SumLines::replace(std::size_t first, std::size_t removed,
+                       std::span<const std::string_view> lines) {
+    first = std::min(first, readings_.size());
+    removed = std::min(removed, readings_.size() - first);
+    const auto start = readings_.begin() + static_cast<std::ptrdiff_t>(first);
+    for (auto kept = start; kept != start + static_cast<std::ptrdiff_t>(removed); ++kept) {
+        takeBack(*kept);
+    }
+    // The replaced readings are overwritten in place; only a difference in
+    // the number of lines moves the ones after them, once.
+    const std::size_t common = std::min(removed, lines.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        readings_[first + i] = ReadSumLine(lines[i], plain_);
+        count(readings_[first + i]);
+    }
+    const auto rest = start + static_cast<std::ptrdiff_t>(common);
+    if (removed > common) {
+        readings_.erase(rest, start + static_cast<std::ptrdiff_t>(removed));
+        return;
+    }
+    std::vector<LineReading> added;
+    added.reserve(lines.size() - common);
+    for (std::size_t i = common; i < lines.size(); ++i) {
+        added.push_back(ReadSumLine(lines[i], plain_));
+        count(added.back());
+    }
+    readings_.insert(rest, added.cbegin(), added.cend());
+}
+
+void SumLines::readAgain(PlainNumbers plain, std::span<const std::string_view> lines) {
+    plain_ = plain;
+    readings_.clear();
+    sum_ = {};
+    notCounted_ = 0;
+    replace(0, 0, lines);
+}
+
+void SumLines::takeBack(const LineReading &reading) {
+    sum_.remove(reading);
+    notCounted_ -= std::holds_alternative<NotCounted>(reading) ? 1 : 0;
+}
+
+void SumLines::count(const LineReading &reading) {
+    sum_.add(reading);
+    notCounted_ += std::holds_alternative<NotCounted>(reading) ? 1 : 0;
+}
+
+} // namespace hourvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sum/exact_sum.h"
+#include "sum/line_reading.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace hourvane {
+
+// The readings of a list's lines, one per line in order, kept beside the
+// lines as an editor holds them, with their exact sum and the number not
+// counted. An edit replaces a range of lines, and only those are read again,
+// so typing in a long list costs what the edited lines cost.
+class SumLines {
+public:
+    explicit SumLines(PlainNumbers plain = PlainNumbers::NotCounted)
+        : plain_(plain) {}
+
+    PlainNumbers plain() const { return plain_; }
+    std::size_t size() const { return readings_.size(); }
+    const LineReading &reading(std::size_t line) const { return readings_.at(line); }
+    const ExactSum &sum() const { return sum_; }
+    std::size_t notCounted() const { return notCounted_; }
+
+    // The first line that is not counted; none when every line is.
+    std::optional<std::size_t> firstNotCounted() const;
+
+    // Lines [first, first + removed) give way to `lines`, each read in its
+    // place. A range beyond the end is cut at the end.
+    void replace(std::size_t first, std::size_t removed, std::span<const std::string_view> lines);
+
+    // Every line read again with another unit for plain numbers: `lines` are
+    // all the lines of the list.
+    void readAgain(PlainNumbers plain, std::span<const std::string_view> lines);
+
+private:
+    void takeBack(const LineReading &reading);
+    void count(const LineReading &reading);
+
+    PlainNumbers plain_;
+    std::vector<LineReading> readings_;
+    ExactSum sum_;
+    std::size_t notCounted_ = 0;
+};
+
+} // namespace hourvane

@@ -1,0 +1,37 @@
+// Opens the Time Sum on the data folder given, types the lines given into it
+// as a user would, says "typed" on standard output and runs until it is
+// ended. The Time Sum's tests kill it there, to show that the list outlives
+// the program:
+//
+//     list_typist FOLDER LINE...
+#include "app/sum/lines_editor.h"
+#include "app/sum/time_sum_window.h"
+#include "support/fake_file_dialogs.h"
+#include "support/recording_message_sink.h"
+
+#include <QApplication>
+#include <QtTest>
+#include <cstdio>
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 3) {
+        std::fputs("usage: list_typist FOLDER LINE...\n", stderr);
+        return 2;
+    }
+    hourvane::testing::RecordingMessageSink messages;
+    hourvane::testing::FakeFileDialogs dialogs;
+    hourvane::TimeSumWindow window(messages, {arguments[1], dialogs, nullptr});
+    window.show();
+    hourvane::LinesEditor *durations = window.durations();
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        if (i > 2) {
+            QTest::keyClick(durations, Qt::Key_Return);
+        }
+        QTest::keyClicks(durations, arguments[i]);
+    }
+    std::puts("typed");
+    std::fflush(stdout);
+    return QApplication::exec();
+}

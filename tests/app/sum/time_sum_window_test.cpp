@@ -1,0 +1,806 @@
+#include "app/calculator/calculator_panel.h"
+#include "app/shell/main_window.h"
+#include "app/shell/window_opener.h"
+#include "app/sum/lines_editor.h"
+#include "app/sum/time_sum_window.h"
+#include "app/widgets/text_box.h"
+#include "app/widgets/twips.h"
+#include "support/fake_file_dialogs.h"
+#include "support/recording_message_sink.h"
+#include "support/window_checks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+#include <QtTest>
+#include <memory>
+
+using namespace hourvane;
+using namespace hourvane::sum_layout;
+
+namespace {
+
+// The texts of Total, Total in hours, in minutes, in seconds, Lines counted
+// and Average, in that order.
+QString ResultLine(const TimeSumWindow &sum) {
+    QStringList texts;
+    for (const Result result :
+         {kTotal, kInHours, kInMinutes, kInSeconds, kLinesCounted, kAverage}) {
+        texts << sum.result(result)->text();
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+// What the column beside the lines shows, line by line, joined by "|".
+QString ReadingsLine(const LinesEditor &durations) {
+    QStringList readings;
+    for (int line = 0; line < durations.blockCount(); ++line) {
+        readings << durations.readingShown(line);
+    }
+    return readings.join(QLatin1Char('|'));
+}
+
+QByteArray FileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The reading's tooltip as the user gets it, resting the mouse on the
+// column beside the line; "(still shown)" when the last one did not go.
+QString TooltipBeside(LinesEditor &durations, int line) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+        return QStringLiteral("(still shown)");
+    }
+    const QTextBlock block = durations.document()->findBlockByNumber(line);
+    const QRect cursor = durations.cursorRect(QTextCursor(block));
+    QWidget *column = durations.readingsColumn();
+    const QPoint at(column->width() / 2, cursor.center().y());
+    QHelpEvent help(QEvent::ToolTip, at, column->mapToGlobal(at));
+    QApplication::sendEvent(column, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Drags the data onto the widget and drops it at the point, as a file
+// manager does; false when the widget did not take it.
+bool DropOn(QWidget *widget, const QPoint &at, const QMimeData &data) {
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return enter.isAccepted() && move.isAccepted() && drop.isAccepted();
+}
+
+// The lines as the editor holds them; its plain text would show no-break
+// spaces as spaces.
+QString ListText(const LinesEditor &durations) {
+    QStringList lines;
+    for (QTextBlock block = durations.document()->firstBlock(); block.isValid();
+         block = block.next()) {
+        lines << block.text();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// What no list is: text in Latin-1, a file larger than any list, a folder.
+const QByteArray kLatin1List("1h\ncaf\xE9\n");
+
+bool MakeNoList(const QString &path, const QString &kind) {
+    if (kind == QLatin1String("latin-1")) {
+        return WriteBytes(path, kLatin1List);
+    }
+    if (kind == QLatin1String("large")) {
+        // Sparse: it takes no room on the disk.
+        QFile large(path);
+        return large.open(QIODevice::WriteOnly) && large.resize(64 * 1024 * 1024 + 1);
+    }
+    return QDir().mkdir(path);
+}
+
+void AddNoListRows() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("not UTF-8") << "latin-1"
+                               << "it is not UTF-8 text";
+    QTest::newRow("larger than 64 MiB") << "large"
+                                        << "it is larger than 64 MiB";
+    QTest::newRow("a folder") << "folder"
+                              << "it cannot be read";
+}
+
+const QString kInExcess = QStringLiteral("In Excess Of 999 Hours");
+
+} // namespace
+
+class TimeSumWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensResizableAndEmptyWithTheFocusInTheList();
+    void fitsEveryCaptionAtItsLeastSize();
+    void typingLinesShowsTheirReadingsAndTotal_data();
+    void typingLinesShowsTheirReadingsAndTotal();
+    void lineNotCountedShowsItsReason();
+    void plainNumbersCountInTheUnitChosen();
+    void everyKindOfEditLeavesWhatReadingAfreshGives();
+    void sendToCalculatorFillsTheFirstSet_data();
+    void sendToCalculatorFillsTheFirstSet();
+    void sendToCalculatorIsDisabledWithoutATimeSet();
+    void copiesTheTotalAsShown();
+    void clearAndOpenAreUndone();
+    void opensAndSavesUtf8TextFiles();
+    void refusesToOpenAFileThatIsNoList_data();
+    void refusesToOpenAFileThatIsNoList();
+    void dropsATextFileWhereItFalls();
+    void keepsTheListAsItIsTypedAndWhenClosedOrEnded();
+    void keepsTheListWhenTheProgramIsKilled();
+    void keepsAnUnreadableListAside_data();
+    void keepsAnUnreadableListAside();
+    void tellsOnceWhenTheListCannotBeKept();
+    void exitLeavesAListThatCannotBeKeptOnTheScreen();
+    void worksFromTheKeyboard();
+    void opensOnceFromTheMainWindowAndAfreshAfterClosing();
+
+private:
+    TimeSumWindow *open();
+    void closeWindow();
+    void reopen();
+    void type(const QString &lines);
+    QString keptFile() const {
+        return QDir(folder_->path()).filePath(QStringLiteral("time-sum.txt"));
+    }
+
+    testing::RecordingMessageSink messages_;
+    testing::FakeFileDialogs dialogs_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<WindowOpener> windows_;
+    QPointer<MainWindow> main_;
+    QPointer<TimeSumWindow> sum_;
+};
+
+void TimeSumWindowTest::initTestCase() {
+    // The main window's menu opens the window on the user's data folder:
+    // Qt's test folder here.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TimeSumWindowTest::init() {
+    messages_.clear();
+    dialogs_ = {};
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    windows_ = std::make_unique<WindowOpener>();
+    main_ = new MainWindow({messages_, *windows_});
+    main_->setAttribute(Qt::WA_DeleteOnClose);
+    main_->show();
+    QVERIFY(open() != nullptr);
+}
+
+void TimeSumWindowTest::cleanup() {
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete sum_;
+    delete main_;
+}
+
+TimeSumWindow *TimeSumWindowTest::open() {
+    sum_ = windows_->open<TimeSumWindow>([this] {
+        return new TimeSumWindow(messages_, {folder_->path(), dialogs_,
+                                             main_ != nullptr ? main_->calculator() : nullptr});
+    });
+    QApplication::setActiveWindow(sum_);
+    return QTest::qWaitForWindowActive(sum_) ? sum_.data() : nullptr;
+}
+
+void TimeSumWindowTest::closeWindow() {
+    QVERIFY(sum_->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sum_.isNull());
+}
+
+// Closes the window and opens it afresh on the same folder.
+void TimeSumWindowTest::reopen() {
+    closeWindow();
+    QVERIFY(open() != nullptr);
+}
+
+// Types the lines after what the list holds, Return between them.
+void TimeSumWindowTest::type(const QString &lines) {
+    LinesEditor *durations = sum_->durations();
+    durations->setFocus();
+    durations->moveCursor(QTextCursor::End);
+    const QStringList each = lines.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < each.size(); ++i) {
+        if (i > 0) {
+            QTest::keyClick(durations, Qt::Key_Return);
+        }
+        QTest::keyClicks(durations, each[i]);
+    }
+}
+
+void TimeSumWindowTest::opensResizableAndEmptyWithTheFocusInTheList() {
+    QCOMPARE(sum_->windowTitle(), QStringLiteral("Time Sum"));
+    QVERIFY(sum_->parentWidget() == nullptr);
+    QCOMPARE(sum_->size(), ToPixels(kStartClient).size());
+    QCOMPARE(sum_->minimumSize(), ToPixels(kLeastClient).size());
+    QVERIFY(sum_->maximumWidth() > sum_->width() && sum_->maximumHeight() > sum_->height());
+    QCOMPARE(QApplication::focusWidget(), sum_->durations());
+    QCOMPARE(ResultLine(*sum_), QStringLiteral("0:00:00 0 0 0 0 "));
+    QCOMPARE(sum_->notCountedLabel()->text(), QStringLiteral("Not counted: 0 lines"));
+    QVERIFY(!sum_->goToNotCountedButton()->isEnabled());
+    for (const Result result :
+         {kTotal, kInHours, kInMinutes, kInSeconds, kLinesCounted, kAverage}) {
+        QVERIFY(sum_->result(result)->isReadOnly());
+    }
+    // Opened and closed, nothing typed, it leaves no file behind.
+    reopen();
+    QVERIFY(!QFileInfo::exists(keptFile()));
+}
+
+void TimeSumWindowTest::fitsEveryCaptionAtItsLeastSize() {
+    sum_->durations()->setPlainText(QStringLiteral("1:30\n2h 15m\n1,5h"));
+    sum_->resize(sum_->minimumSize());
+    QTest::qWait(0);
+    testing::VerifyCaptionsFit(sum_);
+    testing::SaveScreenshot(sum_, QStringLiteral("time-sum-least"));
+    sum_->resize(ToPixels(kStartClient).size());
+    testing::SaveScreenshot(sum_, QStringLiteral("time-sum"));
+}
+
+void TimeSumWindowTest::typingLinesShowsTheirReadingsAndTotal_data() {
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("readings");
+    QTest::addColumn<QString>("results"); // total, hours, minutes, seconds, lines, average
+    QTest::addColumn<QString>("notCounted");
+    QTest::newRow("two sets") << "1:30:45\n2h 45m 30s"
+                              << "1:30:45|2:45:30"
+                              << "4:16:15 4.270833 256.25 15375 2 2:08:07.5"
+                              << "Not counted: 0 lines";
+    QTest::newRow("tenths added exactly") << "0.1h\n0.2h"
+                                          << "0:06:00|0:12:00"
+                                          << "0:18:00 0.3 18 1080 2 0:09:00"
+                                          << "Not counted: 0 lines";
+    QTest::newRow("notes, blanks, a refusal, a subtraction")
+        << "1h # standup\n\n# lunch\n1,5h\n-0:30"
+        << "1:00:00|||\u00d7 not counted|-0:30:00"
+        << "0:30:00 0.5 30 1800 2 0:15:00"
+        << "Not counted: 1 line";
+    QTest::newRow("negative") << "1h\n-2h 30m"
+                              << "1:00:00|-2:30:00"
+                              << "-1:30:00 -1.5 -90 -5400 2 -0:45:00"
+                              << "Not counted: 0 lines";
+    QTest::newRow("too large a total shows no number")
+        << "999999999h\n1h\nx\ny"
+        << "999999999:00:00|1:00:00|\u00d7 not counted|\u00d7 not counted"
+        << "too large     "
+        << "Not counted: 2 lines";
+    QTest::newRow("an entry too large is not counted")
+        << "1000000000h\n0:00:00.0000005"
+        << "\u00d7 not counted|0:00:00.000001"
+        << "0:00:00.000001 0 0 0.000001 1 0:00:00.000001"
+        << "Not counted: 1 line";
+}
+
+void TimeSumWindowTest::typingLinesShowsTheirReadingsAndTotal() {
+    QFETCH(QString, lines);
+    QFETCH(QString, readings);
+    QFETCH(QString, results);
+    QFETCH(QString, notCounted);
+    type(lines);
+    QCOMPARE(ReadingsLine(*sum_->durations()), readings);
+    QCOMPARE(ResultLine(*sum_), results);
+    QCOMPARE(sum_->notCountedLabel()->text(), notCounted);
+    QCOMPARE(sum_->goToNotCountedButton()->isEnabled(),
+             !notCounted.endsWith(QLatin1String(" 0 lines")));
+    QCOMPARE(sum_->action(kCopyTotal)->isEnabled(),
+             !results.startsWith(QLatin1String("too large")));
+    QCOMPARE(sum_->action(kSendTotal)->isEnabled(),
+             !results.startsWith(QLatin1String("too large")) &&
+                 !results.startsWith(QLatin1Char('-')));
+}
+
+void TimeSumWindowTest::lineNotCountedShowsItsReason() {
+    type(QStringLiteral("1h\n\n1,5h\n2 hours 3 hours\n12345:00:00.123456"));
+    LinesEditor *durations = sum_->durations();
+    QCOMPARE(TooltipBeside(*durations, 2),
+             QStringLiteral("comma: use a period as the decimal point"));
+    QCOMPARE(TooltipBeside(*durations, 3), QStringLiteral("unit \"h\" twice"));
+    // A counted line has no tooltip, unless its reading is too wide to show
+    // whole.
+    QCOMPARE(TooltipBeside(*durations, 0), QString());
+    QCOMPARE(TooltipBeside(*durations, 1), QString());
+    QCOMPARE(TooltipBeside(*durations, 4), QStringLiteral("12345:00:00.123456"));
+
+    // A screen reader hears the reading of the line the cursor is on.
+    QTest::keyClick(durations, Qt::Key_Up);
+    QCOMPARE(durations->accessibleDescription(),
+             QStringLiteral("Line 4: not counted, unit \"h\" twice"));
+    QCOMPARE(durations->readingsColumn()->accessibleDescription(),
+             durations->accessibleDescription());
+    QTest::keyClick(durations, Qt::Key_Up);
+    QTest::keyClick(durations, Qt::Key_Up);
+    QCOMPARE(durations->accessibleDescription(), QStringLiteral("Line 2: blank"));
+    QTest::keyClick(durations, Qt::Key_Up);
+    QCOMPARE(durations->accessibleDescription(), QStringLiteral("Line 1: 1:00:00"));
+
+    // Go To First takes the cursor to the first line not counted.
+    sum_->goToNotCountedButton()->click();
+    QCOMPARE(QApplication::focusWidget(), durations);
+    QCOMPARE(durations->textCursor().blockNumber(), 2);
+    QCOMPARE(durations->textCursor().positionInBlock(), 0);
+    QVERIFY(messages_.messages.isEmpty());
+}
+
+void TimeSumWindowTest::plainNumbersCountInTheUnitChosen() {
+    type(QStringLiteral("7.5\n90\n1h"));
+    QCOMPARE(TooltipBeside(*sum_->durations(), 0),
+             QStringLiteral("no unit: add h, m or s, or write h:mm"));
+    QComboBox *plain = sum_->plainNumbersList();
+    const QStringList items{plain->itemText(0), plain->itemText(1), plain->itemText(2),
+                            plain->itemText(3)};
+    QCOMPARE(items, QStringList({"not counted", "hours", "minutes", "seconds"}));
+    plain->setCurrentIndex(2);
+    QCOMPARE(ReadingsLine(*sum_->durations()), QStringLiteral("0:07:30|1:30:00|1:00:00"));
+    QCOMPARE(sum_->notCountedLabel()->text(), QStringLiteral("Not counted: 0 lines"));
+    // A line typed now is read in the unit chosen too.
+    type(QStringLiteral("\n30"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:07:30"));
+    plain->setCurrentIndex(1);
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("128:30:00"));
+    plain->setCurrentIndex(0);
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("1:00:00"));
+}
+
+// The window reads only the lines an edit touches; whatever the edit, the
+// readings and the total are those of the same list read from scratch.
+void TimeSumWindowTest::everyKindOfEditLeavesWhatReadingAfreshGives() {
+    LinesEditor *durations = sum_->durations();
+    type(QStringLiteral("1h\n2h\nx\n3h"));
+    // Return in the middle of a line, Backspace joining two, Delete.
+    durations->moveCursor(QTextCursor::Start);
+    durations->moveCursor(QTextCursor::Down);
+    durations->moveCursor(QTextCursor::Right);
+    QTest::keyClick(durations, Qt::Key_Return); // "2" and "h"
+    QTest::keyClick(durations, Qt::Key_Backspace);
+    QTest::keyClick(durations, Qt::Key_Backspace); // "h" joined to "1h"
+    durations->moveCursor(QTextCursor::EndOfBlock);
+    QTest::keyClick(durations, Qt::Key_Delete); // the next line joined
+    // Several lines pasted over a selection across lines.
+    QTextCursor across = durations->textCursor();
+    across.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+    durations->setTextCursor(across);
+    QApplication::clipboard()->setText(QStringLiteral("0:30\r\n0:45\n\n-1:00"));
+    durations->paste();
+    durations->undo();
+    durations->redo();
+    durations->selectAll();
+    QTest::keyClicks(durations, QStringLiteral("5m"));
+    durations->undo();
+
+    const QString text = durations->toPlainText();
+    const QString readings = ReadingsLine(*durations);
+    const QString results = ResultLine(*sum_);
+    const QString notCounted = sum_->notCountedLabel()->text();
+    QTemporaryDir otherFolder;
+    TimeSumWindow fresh(messages_, {otherFolder.path(), dialogs_, nullptr});
+    fresh.durations()->setPlainText(text);
+    QCOMPARE(fresh.durations()->blockCount(), durations->blockCount());
+    QCOMPARE(ReadingsLine(*fresh.durations()), readings);
+    QCOMPARE(ResultLine(fresh), results);
+    QCOMPARE(fresh.notCountedLabel()->text(), notCounted);
+}
+
+void TimeSumWindowTest::sendToCalculatorFillsTheFirstSet_data() {
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("firstSet"); // hours:minutes:seconds
+    // What "=" shows after "+" with the second set empty, or the message it
+    // refuses the set with.
+    QTest::addColumn<QString>("result");
+    QTest::newRow("whole seconds") << "1:30:45\n2:45:30"
+                                   << "4:16:15"
+                                   << "4:16:15";
+    QTest::newRow("a fraction of a second") << "27:22:03.5"
+                                            << "27:22:3.5"
+                                            << "27:22:3.5";
+    QTest::newRow("nothing") << ""
+                             << "0:0:0"
+                             << "0:0:0";
+    // The calculator shows so small a number in its own way.
+    QTest::newRow("a millionth of a second") << "0:00:00.000001\n1h"
+                                             << "1:0:0.000001"
+                                             << "1:0:1E-06";
+    QTest::newRow("the most the calculator adds") << "999:59:59.999999"
+                                                  << "999:59:59.999999"
+                                                  << "999:59:59.999999";
+    QTest::newRow("beyond the calculator's 999 hours") << "1000h"
+                                                       << "1000:0:0" << kInExcess;
+}
+
+// The first set reads back to the same total: "+" with an empty second set
+// and "=" give it back.
+void TimeSumWindowTest::sendToCalculatorFillsTheFirstSet() {
+    QFETCH(QString, lines);
+    QFETCH(QString, firstSet);
+    QFETCH(QString, result);
+    type(lines);
+    QVERIFY(sum_->action(kSendTotal)->isEnabled());
+    sum_->action(kSendTotal)->click();
+    CalculatorPanel *calculator = main_->calculator();
+    const QStringList sent{calculator->firstHours()->text(), calculator->firstMinutes()->text(),
+                           calculator->firstSeconds()->text()};
+    QCOMPARE(sent.join(QLatin1Char(':')), firstSet);
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+    calculator->addButton()->click();
+    calculator->calculateButton()->click();
+    if (result == kInExcess) {
+        QCOMPARE(messages_.messages, QList<Message>{Reminder(qPrintable(result))});
+        return;
+    }
+    QVERIFY(messages_.messages.isEmpty());
+    const QStringList shown{calculator->resultHours()->text(), calculator->resultMinutes()->text(),
+                            calculator->resultSeconds()->text()};
+    QCOMPARE(shown.join(QLatin1Char(':')), result);
+}
+
+void TimeSumWindowTest::sendToCalculatorIsDisabledWithoutATimeSet() {
+    QPushButton *send = sum_->action(kSendTotal);
+    type(QStringLiteral("1h\n-2h"));
+    QVERIFY(!send->isEnabled());
+    type(QStringLiteral("\n1h"));
+    QVERIFY(send->isEnabled());
+    type(QStringLiteral("\n999999999h\n999999999h"));
+    QVERIFY(!send->isEnabled());
+    sum_->action(kClearList)->click();
+    QVERIFY(send->isEnabled());
+    // Without the main window there is no calculator to send to.
+    main_->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(!send->isEnabled());
+    send->click();
+    type(QStringLiteral("\n1h"));
+    QVERIFY(!send->isEnabled());
+}
+
+void TimeSumWindowTest::copiesTheTotalAsShown() {
+    type(QStringLiteral("27:22:03.5"));
+    QApplication::clipboard()->clear();
+    sum_->action(kCopyTotal)->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("27:22:03.5"));
+}
+
+void TimeSumWindowTest::clearAndOpenAreUndone() {
+    type(QStringLiteral("1h\n2h"));
+    sum_->action(kClearList)->click();
+    QCOMPARE(sum_->durations()->toPlainText(), QString());
+    QCOMPARE(ResultLine(*sum_), QStringLiteral("0:00:00 0 0 0 0 "));
+    QCOMPARE(QApplication::focusWidget(), sum_->durations());
+    QTest::keyClick(sum_->durations(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1h\n2h"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:00:00"));
+
+    const QString file = QDir(folder_->path()).filePath(QStringLiteral("other.txt"));
+    QVERIFY(WriteBytes(file, "5m\n"));
+    dialogs_.toOpen = file;
+    sum_->action(kOpenList)->click();
+    QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("5m"));
+    sum_->durations()->undo();
+    QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1h\n2h"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:00:00"));
+}
+
+void TimeSumWindowTest::opensAndSavesUtf8TextFiles() {
+    // A byte-order mark, Windows line ends, a no-break space that the
+    // window must keep as it is, and a line end after the last line.
+    const QString file = QDir(folder_->path()).filePath(QStringLiteral("week.txt"));
+    QVERIFY(WriteBytes(file, "\xEF\xBB\xBF"
+                             "1:30\r\n2h\xC2\xA0"
+                             "15m\r\n\r\n# caf\xC3\xA9\r\n"));
+    dialogs_.toOpen = file;
+    sum_->action(kOpenList)->click();
+    QCOMPARE(dialogs_.asked, QStringList{QStringLiteral("Open List")});
+    QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1:30\n2h\u00a015m\n\n# caf\u00e9"));
+    QCOMPARE(ReadingsLine(*sum_->durations()), QStringLiteral("1:30:00|\u00d7 not counted||"));
+
+    const QString saved = QDir(folder_->path()).filePath(QStringLiteral("saved.txt"));
+    dialogs_.toSave = saved;
+    sum_->action(kSaveList)->click();
+    QCOMPARE(FileBytes(saved), QByteArray("1:30\n2h\xC2\xA0"
+                                          "15m\n\n# caf\xC3\xA9\n"));
+    // Opened again, the saved file gives the same list.
+    dialogs_.toOpen = saved;
+    sum_->action(kOpenList)->click();
+    QCOMPARE(sum_->durations()->blockCount(), 4);
+    // A cancelled dialog changes nothing.
+    dialogs_.toOpen.clear();
+    dialogs_.toSave.clear();
+    sum_->action(kOpenList)->click();
+    sum_->action(kSaveList)->click();
+    QCOMPARE(sum_->durations()->blockCount(), 4);
+    QVERIFY(messages_.messages.isEmpty());
+
+    // A file that cannot be written leaves the list and says so.
+    dialogs_.toSave = QDir(folder_->path()).filePath(QStringLiteral("no such folder/saved.txt"));
+    sum_->action(kSaveList)->click();
+    QCOMPARE(messages_.messages.size(), 1);
+    QCOMPARE(messages_.messages[0].title, QStringLiteral("Time Sum"));
+    QVERIFY2(messages_.messages[0].text.endsWith(QLatin1String("\ncould not be written.")),
+             qPrintable(messages_.messages[0].text));
+}
+
+void TimeSumWindowTest::refusesToOpenAFileThatIsNoList_data() {
+    AddNoListRows();
+    QTest::newRow("missing") << "missing"
+                             << "it cannot be read";
+}
+
+void TimeSumWindowTest::refusesToOpenAFileThatIsNoList() {
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    const QString file = QDir(folder_->path()).filePath(kind);
+    if (kind != QLatin1String("missing")) {
+        QVERIFY(MakeNoList(file, kind));
+    }
+    type(QStringLiteral("1h"));
+    dialogs_.toOpen = file;
+    sum_->action(kOpenList)->click();
+    QCOMPARE(messages_.messages.size(), 1);
+    QCOMPARE(messages_.messages[0].text, QDir::toNativeSeparators(file) +
+                                             QStringLiteral("\ncould not be opened: ") + why +
+                                             QLatin1Char('.'));
+    QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1h"));
+}
+
+void TimeSumWindowTest::dropsATextFileWhereItFalls() {
+    const QString file = QDir(folder_->path()).filePath(QStringLiteral("dropped.txt"));
+    QVERIFY(WriteBytes(file, "0:15\n0:45\n"));
+    type(QStringLiteral("1h\n"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    const QPoint lastLine = sum_->durations()->cursorRect().center();
+    QVERIFY(DropOn(sum_->durations()->viewport(), lastLine, data));
+    QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n0:15\n0:45"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("2:00:00"));
+    // One edit, which one Undo takes back.
+    sum_->durations()->undo();
+    QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n"));
+
+    // A file that is no text is not inserted; the message comes once the
+    // drop is over.
+    QVERIFY(WriteBytes(file, "\xFF\xFE"));
+    QVERIFY(DropOn(sum_->durations()->viewport(), lastLine, data));
+    QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n"));
+    QVERIFY(messages_.messages.isEmpty());
+    QTRY_COMPARE(messages_.messages.size(), 1);
+    QVERIFY(messages_.messages[0].text.endsWith(QLatin1String("it is not UTF-8 text.")));
+}
+
+void TimeSumWindowTest::keepsTheListAsItIsTypedAndWhenClosedOrEnded() {
+    type(QStringLiteral("1:30\n2h"));
+    // Kept once the typing pauses, with the window still open.
+    QTRY_COMPARE(FileBytes(keptFile()), QByteArray("1:30\n2h\n"));
+    type(QStringLiteral("\n1,5h"));
+    // Closing keeps at once what was typed last.
+    reopen();
+    QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1:30\n2h\n1,5h"));
+    QCOMPARE(ReadingsLine(*sum_->durations()),
+             QStringLiteral("1:30:00|2:00:00|\u00d7 not counted"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:30:00"));
+    // The typing goes on at the end; there is nothing before to undo.
+    QCOMPARE(sum_->durations()->textCursor().position(),
+             sum_->durations()->document()->characterCount() - 1);
+    QVERIFY(!sum_->durations()->document()->isUndoAvailable());
+    // Cleared to nothing, it comes back as nothing.
+    sum_->action(kClearList)->click();
+    reopen();
+    QCOMPARE(sum_->durations()->toPlainText(), QString());
+    QVERIFY(messages_.messages.isEmpty());
+    // File > Exit keeps at once what was typed last.
+    type(QStringLiteral("45m"));
+    main_->exitItem()->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sum_.isNull());
+    QCOMPARE(FileBytes(keptFile()), QByteArray("45m\n"));
+}
+
+void TimeSumWindowTest::keepsTheListWhenTheProgramIsKilled() {
+    QProcess typist;
+    typist.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    typist.start(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("list_typist")),
+        {folder_->path(), QStringLiteral("1:30"), QStringLiteral("45m")});
+    QVERIFY2(typist.waitForStarted(30000), qPrintable(typist.errorString()));
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += typist.readAllStandardOutput()).contains("typed") ||
+                                 typist.state() != QProcess::Running,
+                             30000);
+    QCOMPARE(typist.state(), QProcess::Running);
+    QTRY_COMPARE_WITH_TIMEOUT(FileBytes(keptFile()), QByteArray("1:30\n45m\n"), 30000);
+    // Killed: no close, no exit, nothing more written.
+    typist.kill();
+    QVERIFY(typist.waitForFinished(30000));
+    QCOMPARE(typist.exitStatus(), QProcess::CrashExit);
+    reopen();
+    QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1:30\n45m"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("2:15:00"));
+}
+
+void TimeSumWindowTest::keepsAnUnreadableListAside_data() {
+    AddNoListRows();
+}
+
+void TimeSumWindowTest::keepsAnUnreadableListAside() {
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    closeWindow();
+    const QDir folder(folder_->path());
+    // One file kept aside from before, which must stay as it is too.
+    QVERIFY(WriteBytes(folder.filePath(QStringLiteral("time-sum.unreadable.txt")), "before"));
+    QVERIFY(MakeNoList(keptFile(), kind));
+    QVERIFY(open() != nullptr);
+    const QString aside = folder.filePath(QStringLiteral("time-sum.unreadable-2.txt"));
+    QTRY_COMPARE(messages_.messages.size(), 1);
+    QCOMPARE(
+        messages_.messages[0],
+        (Message{QStringLiteral("Time Sum"),
+                 QStringLiteral("The list saved last time could not be read: ") + why +
+                     QStringLiteral(". It has been kept, unchanged, as\n") +
+                     QDir::toNativeSeparators(aside) + QStringLiteral("\nThe list starts empty."),
+                 MessageIcon::Warning}));
+    QCOMPARE(sum_->durations()->toPlainText(), QString());
+    if (kind == QLatin1String("latin-1")) {
+        QCOMPARE(FileBytes(aside), kLatin1List);
+    }
+    QCOMPARE(FileBytes(folder.filePath(QStringLiteral("time-sum.unreadable.txt"))),
+             QByteArray("before"));
+    // The new list is kept in the old one's place.
+    type(QStringLiteral("2h"));
+    reopen();
+    QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("2h"));
+    QCOMPARE(messages_.messages.size(), 1);
+}
+
+void TimeSumWindowTest::tellsOnceWhenTheListCannotBeKept() {
+    closeWindow();
+    // A file where the folder should be: nothing can be written there.
+    const QString blocked = QDir(folder_->path()).filePath(QStringLiteral("data"));
+    QVERIFY(WriteBytes(blocked, "not a folder"));
+    sum_ = new TimeSumWindow(messages_, {blocked, dialogs_, nullptr});
+    sum_->show();
+    type(QStringLiteral("1h"));
+    QTRY_COMPARE(messages_.messages.size(), 1);
+    QVERIFY2(messages_.messages[0].text.startsWith(
+                 QLatin1String("The list could not be saved for next time, to\n")),
+             qPrintable(messages_.messages[0].text));
+    type(QStringLiteral("\n2h"));
+    QTest::qWait(1000);
+    QCOMPARE(messages_.messages.size(), 1);
+    // The first close leaves the list on the screen, saying so again.
+    QVERIFY(!sum_->close());
+    QCOMPARE(messages_.messages.size(), 2);
+    QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1h\n2h"));
+    // Saved elsewhere, the list may go.
+    const QString elsewhere = QDir(folder_->path()).filePath(QStringLiteral("elsewhere.txt"));
+    dialogs_.toSave = elsewhere;
+    sum_->action(kSaveList)->click();
+    QCOMPARE(FileBytes(elsewhere), QByteArray("1h\n2h\n"));
+    QVERIFY(sum_->close());
+    delete sum_;
+}
+
+// File > Exit ends the program only once the list is kept: while it cannot
+// be saved, the window stays on the screen with the list, saying so.
+void TimeSumWindowTest::exitLeavesAListThatCannotBeKeptOnTheScreen() {
+    closeWindow();
+    const QString blocked = QDir(folder_->path()).filePath(QStringLiteral("data"));
+    QVERIFY(WriteBytes(blocked, "not a folder"));
+    sum_ = new TimeSumWindow(messages_, {blocked, dialogs_, nullptr});
+    sum_->show();
+    type(QStringLiteral("1h"));
+    QTRY_COMPARE(messages_.messages.size(), 1);
+
+    // The program's own event loop, which File > Exit would end with 0.
+    QTimer::singleShot(0, main_, [this] { main_->exitItem()->trigger(); });
+    QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 1);
+    QVERIFY(sum_->isVisible());
+    QCOMPARE(messages_.messages.size(), 2);
+    QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1h"));
+    QVERIFY(sum_->close());
+    delete sum_;
+}
+
+void TimeSumWindowTest::worksFromTheKeyboard() {
+    // Tab leaves the list, through the choice, the results and the buttons.
+    type(QStringLiteral("1,5h\n1h"));
+    QList<QWidget *> reached{QApplication::focusWidget()};
+    for (int i = 0; i < 14; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    QStringList names;
+    for (const QWidget *widget : reached) {
+        names << widget->objectName();
+    }
+    QCOMPARE(names.join(QLatin1Char(' ')),
+             QStringLiteral("Durations PlainNumbers GoToNotCounted Total TotalInHours Average "
+                            "TotalInMinutes LinesCounted TotalInSeconds CopyTotal SendTotal "
+                            "OpenList SaveList ClearList Durations"));
+    QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1,5h\n1h"));
+
+    // Access keys reach the list and the choice, and Enter presses the
+    // button that has the focus.
+    QTest::keyClick(sum_, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), sum_->plainNumbersList());
+    QTest::keyClick(sum_, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), sum_->durations());
+    QCOMPARE(sum_->durations()->textCursor().blockNumber(), 1);
+    QTest::keyClick(sum_, Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(sum_->durations()->textCursor().blockNumber(), 0);
+    sum_->action(kClearList)->setFocus();
+    QTest::keyClick(sum_->action(kClearList), Qt::Key_Return);
+    QCOMPARE(sum_->durations()->toPlainText(), QString());
+}
+
+void TimeSumWindowTest::opensOnceFromTheMainWindowAndAfreshAfterClosing() {
+    closeWindow();
+    const QString userFile = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                 .filePath(QStringLiteral("time-sum.txt"));
+    QFile::remove(userFile);
+    // After the items of the design.
+    QCOMPARE(main_->timeSumItem()->text(), QStringLiteral("&Time Sum"));
+    const QList<QAction *> items =
+        main_->findChild<QMenu *>(QStringLiteral("mnuOptions"))->actions();
+    QCOMPARE(items.indexOf(main_->timeSumItem()), items.indexOf(main_->hideFractionItem()) + 1);
+
+    main_->timeSumItem()->trigger();
+    sum_ = windows_->find<TimeSumWindow>();
+    QVERIFY(sum_ != nullptr);
+    QVERIFY(sum_->isVisible());
+    QVERIFY(sum_->parentWidget() == nullptr);
+    QCOMPARE(sum_->keptAt(), userFile);
+    type(QStringLiteral("1h"));
+    main_->timeSumItem()->trigger();
+    QCOMPARE(windows_->find<TimeSumWindow>(), sum_.data());
+    QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1h"));
+    // Sent from the window the menu opened, the total reaches this calculator.
+    sum_->action(kSendTotal)->click();
+    QCOMPARE(main_->calculator()->firstHours()->text(), QStringLiteral("1"));
+
+    closeWindow();
+    main_->timeSumItem()->trigger();
+    sum_ = windows_->find<TimeSumWindow>();
+    QVERIFY(sum_ != nullptr);
+    QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1h"));
+    closeWindow();
+    QVERIFY(QFile::remove(userFile));
+}
+
+QTEST_MAIN(TimeSumWindowTest)
+#include "time_sum_window_test.moc"

@@ -1,0 +1,176 @@
+#include "sum/line_reading.h"
+#include "sum/not_counted_reasons.h"
+#include "sum_printers.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace hourvane {
+namespace {
+
+using Reading = LineCase;
+
+class ReadSumLineTest : public testing::TestWithParam<Reading> {};
+
+TEST_P(ReadSumLineTest, ReadsTheLine) {
+    EXPECT_EQ(ReadSumLine(GetParam().line), GetParam().expected);
+}
+
+const NotCounted kComma{kCommaReason};
+
+INSTANTIATE_TEST_SUITE_P(NothingToCount, ReadSumLineTest,
+                         testing::Values(Reading{"", BlankLine{}}, Reading{"  \t ", BlankLine{}},
+                                         Reading{"\r", BlankLine{}}, Reading{"# 1h", BlankLine{}},
+                                         Reading{" \t# 1h, 2h", BlankLine{}},
+                                         Reading{"1h # 2h", Counted(1, 0, 0)},
+                                         Reading{"1h#", Counted(1, 0, 0)},
+                                         Reading{"1h \r", Counted(1, 0, 0)},
+                                         Reading{"1h # a, b\r", Counted(1, 0, 0)}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ClockForm, ReadSumLineTest,
+    testing::Values(Reading{"1:30", Counted(1, 30, 0)}, Reading{"1:30:45", Counted(1, 30, 45)},
+                    Reading{"0:0:1.25", Counted(0, 0, 1, 250000)},
+                    Reading{"1:30.5", Counted(1, 30, 30)}, Reading{"1:.5", Counted(1, 0, 30)},
+                    Reading{"1:5.", Counted(1, 5, 0)}, Reading{"0:90", Counted(1, 30, 0)},
+                    Reading{"0:0:3725", Counted(1, 2, 5)}, Reading{"0:61:61", Counted(1, 2, 1)},
+                    Reading{"007:05", Counted(7, 5, 0)},
+                    Reading{"27:22:03.5", Counted(27, 22, 3, 500000)},
+                    Reading{"-0:01:30", Negated(Counted(0, 1, 30))},
+                    Reading{"- \t0:01:30", Negated(Counted(0, 1, 30))},
+                    Reading{"+1:00", Counted(1, 0, 0)}, Reading{" \t1:30 \t", Counted(1, 30, 0)},
+                    Reading{"999999999:59:59.999999", Counted(999999999, 59, 59, 999999)},
+                    Reading{"0:" + std::string(10000, '0') + "1", Counted(0, 1, 0)}));
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitForm, ReadSumLineTest,
+    testing::Values(Reading{"1h 30m", Counted(1, 30, 0)}, Reading{"2h15m", Counted(2, 15, 0)},
+                    Reading{"1.5h", Counted(1, 30, 0)}, Reading{".5 h", Counted(0, 30, 0)},
+                    Reading{"1.h", Counted(1, 0, 0)}, Reading{"90m", Counted(1, 30, 0)},
+                    Reading{"45s", Counted(0, 0, 45)},
+                    Reading{"1 hour 20 minutes", Counted(1, 20, 0)},
+                    Reading{"3d 4h", Counted(76, 0, 0)}, Reading{"1 day", Counted(24, 0, 0)},
+                    Reading{"2 DAYS", Counted(48, 0, 0)}, Reading{"1H 1Min 1SeC", Counted(1, 1, 1)},
+                    Reading{"1hours2mins3secs", Counted(1, 2, 3)},
+                    Reading{"4 hours 3 minutes 2 seconds 1 day", Counted(28, 3, 2)},
+                    Reading{"1s 1m 1h 1d", Counted(25, 1, 1)},
+                    Reading{"\t1h\t30m\t", Counted(1, 30, 0)},
+                    Reading{"-1h 30m", Negated(Counted(1, 30, 0))},
+                    Reading{"+ 45 sec", Counted(0, 0, 45)}, Reading{"-0h", Counted(0, 0, 0)},
+                    Reading{"000000000000000000000000001h", Counted(1, 0, 0)}));
+
+// Every kind of line that is not counted, each with the reason it shows.
+INSTANTIATE_TEST_SUITE_P(
+    NotCountedLines, ReadSumLineTest,
+    testing::Values(
+        Reading{"7.5", NotCounted{kNoUnitReason}}, Reading{"-7", NotCounted{kNoUnitReason}},
+        Reading{"7 # hours", NotCounted{kNoUnitReason}}, Reading{"1,5", kComma},
+        Reading{"1,5h", kComma}, Reading{"1:30,5", kComma}, Reading{"1h, 2m", kComma},
+        Reading{"10,000s", kComma}, Reading{"-", NotCounted{kNoNumberReason}},
+        Reading{"+ # note", NotCounted{kNoNumberReason}},
+        Reading{"- \t", NotCounted{kNoNumberReason}},
+        Reading{"+-1h", NotCounted{kSignInsideReason}},
+        Reading{"1h -30m", NotCounted{kSignInsideReason}},
+        Reading{"1:-30", NotCounted{kSignInsideReason}},
+        Reading{"1h 30", NotCounted{kNumberWithoutUnitReason}},
+        Reading{"1h30", NotCounted{kNumberWithoutUnitReason}},
+        Reading{"1 30", NotCounted{kNumberWithoutUnitReason}},
+        Reading{"1x", NotCounted{kUnknownUnitReason}},
+        Reading{"1 hourss", NotCounted{kUnknownUnitReason}},
+        Reading{"1 e5", NotCounted{kUnknownUnitReason}},
+        Reading{"1h 2h", NotCounted{kHoursTwiceReason}},
+        Reading{"1 hour 2 hrs", NotCounted{kHoursTwiceReason}},
+        Reading{"1d 2 days", NotCounted{kDaysTwiceReason}},
+        Reading{"1m 1min", NotCounted{kMinutesTwiceReason}},
+        Reading{"1 sec 2 s", NotCounted{kSecondsTwiceReason}},
+        Reading{"h", NotCounted{kUnitWithoutNumberReason}},
+        Reading{"1h m", NotCounted{kUnitWithoutNumberReason}},
+        Reading{"hello", NotCounted{kUnknownWordReason}},
+        Reading{"1 hour and 20 minutes", NotCounted{kUnknownWordReason}},
+        Reading{".", NotCounted{kLonePeriodReason}}, Reading{".h", NotCounted{kLonePeriodReason}},
+        Reading{"1h .", NotCounted{kLonePeriodReason}},
+        Reading{"1.2.3h", NotCounted{kTwoPeriodsReason}},
+        Reading{"1..5h", NotCounted{kTwoPeriodsReason}},
+        Reading{"1e5h", NotCounted{kExponentReason}}, Reading{"2E-3s", NotCounted{kExponentReason}},
+        Reading{"1:30e2", NotCounted{kExponentReason}},
+        Reading{"1:2:3:4", NotCounted{kTooManyColonsReason}},
+        Reading{"1:30:", NotCounted{kEmptyClockPartReason}},
+        Reading{":30", NotCounted{kEmptyClockPartReason}},
+        Reading{"1::30", NotCounted{kEmptyClockPartReason}},
+        Reading{"1:.:30", NotCounted{kLonePeriodReason}},
+        Reading{"1.5:30", NotCounted{kClockFractionReason}},
+        Reading{"1:30.5:00", NotCounted{kClockFractionReason}},
+        Reading{"1: 30", NotCounted{kClockBlankReason}},
+        Reading{"1:30 45", NotCounted{kClockBlankReason}},
+        Reading{"1:30h", NotCounted{kClockUnitReason}},
+        Reading{"1h 2:30", NotCounted{kClockUnitReason}},
+        Reading{"1\xC2\xA0h", NotCounted{kNoBreakSpaceReason}},
+        Reading{"1h\xC2\xA0", NotCounted{kNoBreakSpaceReason}},
+        Reading{"\xC2\xA0"
+                "1:30",
+                NotCounted{kNoBreakSpaceReason}},
+        Reading{"1h *", NotCounted{kUnexpectedCharacterReason}},
+        Reading{"1h\n", NotCounted{kUnexpectedCharacterReason}},
+        Reading{"1h\r\r", NotCounted{kUnexpectedCharacterReason}},
+        Reading{std::string("1h\0", 3), NotCounted{kUnexpectedCharacterReason}},
+        Reading{"\xEF\xBB\xBF"
+                "1h",
+                NotCounted{kUnexpectedCharacterReason}},
+        Reading{"\xE2\x88\x92"
+                "1h",
+                NotCounted{kUnexpectedCharacterReason}},
+        Reading{"1000000000h", NotCounted{kTooLargeReason}},
+        Reading{"-1000000000h", NotCounted{kTooLargeReason}},
+        Reading{std::string(10000, '9') + "s", NotCounted{kTooLargeReason}},
+        Reading{std::string(10000, ','), kComma},
+        Reading{std::string(10000, '1'), NotCounted{kNoUnitReason}}));
+
+struct PlainReading {
+    PlainNumbers plain;
+    std::string line;
+    LineReading expected;
+};
+
+void PrintTo(const PlainReading &row, std::ostream *out) {
+    *out << '"' << row.line << "\" with plain numbers as unit " << static_cast<int>(row.plain);
+}
+
+class PlainNumbersTest : public testing::TestWithParam<PlainReading> {};
+
+TEST_P(PlainNumbersTest, CountsAPlainNumberInTheChosenUnit) {
+    const auto &[plain, line, expected] = GetParam();
+    EXPECT_EQ(ReadSumLine(line, plain), expected) << "line \"" << line << "\"";
+}
+
+constexpr PlainNumbers kHours = PlainNumbers::Hours;
+constexpr PlainNumbers kMinutes = PlainNumbers::Minutes;
+constexpr PlainNumbers kSeconds = PlainNumbers::Seconds;
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PlainNumbersTest,
+    testing::Values(PlainReading{kHours, "7.5", Counted(7, 30, 0)},
+                    PlainReading{kMinutes, "7.5", Counted(0, 7, 30)},
+                    PlainReading{kSeconds, "7.5", Counted(0, 0, 7, 500000)},
+                    PlainReading{kMinutes, "- .5 # note", Negated(Counted(0, 0, 30))},
+                    // Only a line of one number is plain; units and clocks keep theirs.
+                    PlainReading{kHours, "7.5m", Counted(0, 7, 30)},
+                    PlainReading{kSeconds, "1:30", Counted(1, 30, 0)},
+                    PlainReading{kHours, "1h 30", NotCounted{kNumberWithoutUnitReason}},
+                    PlainReading{kHours, "1 30", NotCounted{kNumberWithoutUnitReason}},
+                    PlainReading{kHours, "1,5", NotCounted{kCommaReason}},
+                    PlainReading{kHours, "1000000000", NotCounted{kTooLargeReason}},
+                    PlainReading{kSeconds, "3599999999999.9999994",
+                                 Counted(999999999, 59, 59, 999999)}));
+
+TEST(WithoutByteOrderMark, DropsOnlyTheMarkOpeningAFile) {
+    EXPECT_EQ(ReadSumLine(WithoutByteOrderMark("\xEF\xBB\xBF"
+                                               "1h 30m\r")),
+              LineReading{Counted(1, 30, 0)});
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBF"), "");
+    EXPECT_EQ(WithoutByteOrderMark("1h \xEF\xBB\xBF"), "1h \xEF\xBB\xBF");
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB"), "\xEF\xBB");
+}
+
+} // namespace
+} // namespace hourvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "date/date_shift.h"
+
+#include <string>
+
+namespace hourvane {
+
+// A date as the user picked it: the year, month and day a date field holds,
+// which the core checks before it counts with them.
+struct PickedDate {
+    int year = 1;
+    int month = 1;
+    int day = 1;
+
+    friend bool operator==(const PickedDate &, const PickedDate &) = default;
+};
+
+// What the user picks and types in the Date Calculation window.
+struct DateCalculationInputs {
+    PickedDate from;
+    PickedDate to;
+    bool countEndDate = false;
+    // Added to the From date or taken from it.
+    Period period;
+
+    friend bool operator==(const DateCalculationInputs &, const DateCalculationInputs &) = default;
+};
+
+// How far apart the two dates are.
+struct BetweenShown {
+    std::string difference; // "1 year, 2 months, 3 days"
+    std::string totalDays;
+    std::string weeksAndDays; // "51 weeks, 2 days"
+    std::string workingDays;
+
+    friend bool operator==(const BetweenShown &, const BetweenShown &) = default;
+};
+
+// The date the period reaches from the From date. A refused period leaves
+// the date and weekday empty, and its message stands in the note.
+struct PeriodShown {
+    std::string date; // "2024-02-29"
+    std::string weekday;
+    std::string note;
+
+    friend bool operator==(const PeriodShown &, const PeriodShown &) = default;
+};
+
+// Everything the Date Calculation window shows.
+struct DateCalculationShown {
+    DateCalculationInputs inputs;
+    BetweenShown between;
+    PeriodShown period;
+    std::string aboutFrom; // the From date's facts, in one line
+
+    friend bool operator==(const DateCalculationShown &, const DateCalculationShown &) = default;
+};
+
+// The note beside a date that the years and months took to the last day of
+// a month shorter than the From date's day.
+inline constexpr const char *kMovedToMonthEnd = "Moved to the last day of a shorter month";
+
+// What the window shows for those inputs; every result follows from them.
+DateCalculationShown ShownFor(const DateCalculationInputs &inputs);
+
+// The window as it opens: both dates on `today`, no period.
+DateCalculationShown StartShown(const PickedDate &today);
+
+} // namespace hourvane

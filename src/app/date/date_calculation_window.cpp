@@ -1,0 +1,185 @@
+#include "app/date/date_calculation_window.h"
+
+#include "app/widgets/accessible_roles.h"
+#include "app/widgets/controls.h"
+#include "app/widgets/core_text.h"
+#include "app/widgets/date_field.h"
+#include "app/widgets/text_box.h"
+#include "app/widgets/window_placement.h"
+#include "date/date_shift.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace hourvane {
+namespace {
+
+using namespace date_calculation_layout;
+
+void Describe(QWidget *input, const InputSpec &row) {
+    input->setObjectName(QString::fromLatin1(row.name));
+    input->setGeometry(ToPixels(row.place));
+    input->setFont(MakeFont(kPlainFont));
+    input->setToolTip(QString::fromLatin1(row.tooltip));
+    input->setAccessibleName(QString::fromLatin1(row.accessibleName));
+}
+
+DateField *MakeDateField(QWidget *parent, const InputSpec &row) {
+    auto *field = new DateField(parent);
+    Describe(field, row);
+    return field;
+}
+
+QSpinBox *MakePart(QWidget *parent, const InputSpec &row) {
+    auto *part = new QSpinBox(parent);
+    Describe(part, row);
+    part->setRange(0, kLargestPeriodPart);
+    return part;
+}
+
+// A caption that names its control for a screen reader and, by its access
+// key, takes the keyboard there.
+void Caption(QWidget *parent, const LabelSpec &row, QWidget *control) {
+    MakeLabel(parent, row)->setBuddy(control);
+}
+
+PickedDate Picked(const QDate &date) {
+    return {date.year(), date.month(), date.day()};
+}
+
+// Inputs are written without reporting the change: what is written with
+// them follows from them already.
+void WriteDate(DateField *field, const PickedDate &picked) {
+    const QDate date(picked.year, picked.month, picked.day);
+    if (field->date() != date) {
+        const QSignalBlocker quiet(field);
+        field->setDate(date);
+    }
+}
+
+void WriteValue(QSpinBox *part, int value) {
+    if (part->value() != value) {
+        const QSignalBlocker quiet(part);
+        part->setValue(value);
+    }
+}
+
+void WriteChecked(QAbstractButton *choice, bool checked) {
+    if (choice->isChecked() != checked) {
+        const QSignalBlocker quiet(choice);
+        choice->setChecked(checked);
+    }
+}
+
+} // namespace
+
+DateCalculationWindow::DateCalculationWindow(const PickedDate &today) {
+    // A window to a screen reader, which Qt would take for a filler.
+    PresentAs(*this, QAccessible::Window);
+    setObjectName(QStringLiteral("DateCalculation"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    UseMinimiseOnlyFrame(this);
+    setFont(MakeFont(kPlainFont));
+
+    buildBetween(MakeFrame(this, "Frame1", kFrame1Place, kFrame1Caption, kPlainFont));
+    buildPeriod(MakeFrame(this, "Frame2", kFrame2Place, kFrame2Caption, kPlainFont));
+    QGroupBox *frame3 = MakeFrame(this, "Frame3", kFrame3Place, kFrame3Caption, kPlainFont);
+    aboutFrom_ = MakeTextBox(frame3, kAboutFrom, kResultStyle);
+    chainTabOrder();
+    setFixedSize(ToPixels(kClientArea).size());
+
+    write(StartShown(today));
+    const auto recompute = [this] { write(ShownFor(inputs())); };
+    connect(from_, &QDateEdit::dateChanged, this, recompute);
+    connect(to_, &QDateEdit::dateChanged, this, recompute);
+    connect(countEndDate_, &QCheckBox::toggled, this, recompute);
+    for (QSpinBox *part : parts_) {
+        connect(part, &QSpinBox::valueChanged, this, recompute);
+    }
+    // Of the two choices, the one the user leaves reports the change.
+    connect(add_, &QRadioButton::toggled, this, recompute);
+
+    from_->setFocus();
+    CenterOnScreen(this);
+}
+
+void DateCalculationWindow::buildBetween(QWidget *frame) {
+    from_ = MakeDateField(frame, kFromDate);
+    Caption(frame, kFromCaption, from_);
+    to_ = MakeDateField(frame, kToDate);
+    Caption(frame, kToCaption, to_);
+    countEndDate_ = MakeCheckBox(frame, kCountEndDate);
+    for (std::size_t i = 0; i < between_.size(); ++i) {
+        between_[i] = MakeTextBox(frame, kBetweenResults[i].field, kResultStyle);
+        Caption(frame, kBetweenResults[i].caption, between_[i]);
+    }
+}
+
+void DateCalculationWindow::buildPeriod(QWidget *frame) {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        parts_[i] = MakePart(frame, kParts[i]);
+        Caption(frame, kPartCaptions[i], parts_[i]);
+    }
+    add_ = MakeOption(frame, kAdd);
+    subtract_ = MakeOption(frame, kSubtract);
+    for (std::size_t i = 0; i < periodResults_.size(); ++i) {
+        periodResults_[i] = MakeTextBox(frame, kPeriodResults[i], kResultStyle);
+    }
+    // The date and its weekday have captions; the note speaks its own name.
+    for (std::size_t i = 0; i < kPeriodCaptions.size(); ++i) {
+        Caption(frame, kPeriodCaptions[i], periodResults_[i]);
+    }
+}
+
+void DateCalculationWindow::chainTabOrder() {
+    QList<QWidget *> chain{from_, to_, countEndDate_};
+    chain.append(QList<QWidget *>(between_.cbegin(), between_.cend()));
+    chain.append(QList<QWidget *>(parts_.cbegin(), parts_.cend()));
+    chain.append({add_, subtract_});
+    chain.append(QList<QWidget *>(periodResults_.cbegin(), periodResults_.cend()));
+    chain.append(aboutFrom_);
+    SetTabOrder(chain);
+}
+
+DateCalculationInputs DateCalculationWindow::inputs() const {
+    return {.from = Picked(from_->date()),
+            .to = Picked(to_->date()),
+            .countEndDate = countEndDate_->isChecked(),
+            .period = {.direction = subtract_->isChecked() ? Direction::Earlier : Direction::Later,
+                       .years = parts_[kYears]->value(),
+                       .months = parts_[kMonths]->value(),
+                       .weeks = parts_[kWeeks]->value(),
+                       .days = parts_[kDays]->value()}};
+}
+
+void DateCalculationWindow::write(const DateCalculationShown &shown) {
+    const DateCalculationInputs &in = shown.inputs;
+    WriteDate(from_, in.from);
+    WriteDate(to_, in.to);
+    WriteChecked(countEndDate_, in.countEndDate);
+    WriteValue(parts_[kYears], in.period.years);
+    WriteValue(parts_[kMonths], in.period.months);
+    WriteValue(parts_[kWeeks], in.period.weeks);
+    WriteValue(parts_[kDays], in.period.days);
+    WriteChecked(add_, in.period.direction == Direction::Later);
+    WriteChecked(subtract_, in.period.direction == Direction::Earlier);
+
+    between_[kDifference]->write(ToQString(shown.between.difference));
+    between_[kTotalDays]->write(ToQString(shown.between.totalDays));
+    between_[kWeeksAndDays]->write(ToQString(shown.between.weeksAndDays));
+    between_[kWorkingDays]->write(ToQString(shown.between.workingDays));
+    periodResults_[kResultDate]->write(ToQString(shown.period.date));
+    periodResults_[kResultWeekday]->write(ToQString(shown.period.weekday));
+    periodResults_[kPeriodNote]->write(ToQString(shown.period.note));
+    aboutFrom_->write(ToQString(shown.aboutFrom));
+}
+
+PickedDate Today() {
+    return Picked(WithinDateFieldRange(QDate::currentDate()));
+}
+
+} // namespace hourvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/date/date_calculation_layout.h"
+#include "app/date/date_calculation_shown.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QRadioButton;
+class QSpinBox;
+
+namespace hourvane {
+
+class DateField;
+class TextBox;
+
+// The Date Calculation: how far apart two dates are, in years, months and
+// days, in days, in weeks and in working days; the date a period of years,
+// months, weeks and days reaches from the first of them; and that date's
+// facts. Every result follows the inputs as they change.
+class DateCalculationWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Both dates start on `today`.
+    explicit DateCalculationWindow(const PickedDate &today);
+
+    DateField *fromDate() const { return from_; }
+    DateField *toDate() const { return to_; }
+    QCheckBox *countEndDateBox() const { return countEndDate_; }
+    TextBox *betweenResult(date_calculation_layout::BetweenResult result) const {
+        return between_.at(result);
+    }
+    QSpinBox *periodPart(date_calculation_layout::PeriodPart part) const { return parts_.at(part); }
+    QRadioButton *addOption() const { return add_; }
+    QRadioButton *subtractOption() const { return subtract_; }
+    TextBox *periodResult(date_calculation_layout::PeriodResult result) const {
+        return periodResults_.at(result);
+    }
+    TextBox *aboutFromField() const { return aboutFrom_; }
+
+private:
+    void buildBetween(QWidget *frame);
+    void buildPeriod(QWidget *frame);
+    void chainTabOrder();
+
+    // What the user has picked and typed.
+    DateCalculationInputs inputs() const;
+    // The one writer of the window's controls; it writes only what changes.
+    void write(const DateCalculationShown &shown);
+
+    DateField *from_ = nullptr;
+    DateField *to_ = nullptr;
+    QCheckBox *countEndDate_ = nullptr;
+    std::array<TextBox *, date_calculation_layout::kBetweenResultCount> between_{};
+    std::array<QSpinBox *, date_calculation_layout::kPeriodPartCount> parts_{};
+    QRadioButton *add_ = nullptr;
+    QRadioButton *subtract_ = nullptr;
+    std::array<TextBox *, date_calculation_layout::kPeriodResultCount> periodResults_{};
+    TextBox *aboutFrom_ = nullptr;
+};
+
+// Today's date on the system clock, as a date field can show it.
+PickedDate Today();
+
+} // namespace hourvane

@@ -1,0 +1,175 @@
+#include "date/date_texts.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+namespace hourvane {
+namespace {
+
+constexpr std::string_view kIsoDateShape = "YYYY-MM-DD";
+
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// `value` (0 or more) as `width` digits, zero-padded on the left.
+void AppendDigits(std::string &text, int value, int width) {
+    std::string digits(static_cast<std::size_t>(width), '0');
+    for (auto at = digits.rbegin(); at != digits.rend() && value > 0; ++at) {
+        *at = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    text += digits;
+}
+
+// The number of a run of digits (at most four, so it cannot overflow).
+int DigitsValue(std::string_view digits) {
+    int value = 0;
+    for (const char c : digits) {
+        value = value * 10 + (c - '0'); // [0, 9999]
+    }
+    return value;
+}
+
+bool HasIsoDateShape(std::string_view text) {
+    if (text.size() != kIsoDateShape.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool hyphen = kIsoDateShape[i] == '-';
+        if (hyphen ? text[i] != '-' : !IsDigit(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The letters of a period's parts, in the order they are written.
+constexpr std::string_view kPeriodUnits = "ymwd";
+
+// The number of a run of digits of any length, held at kLargestPeriodPart + 1
+// once it passes kLargestPeriodPart, so that no run of digits overflows.
+int PeriodPartValue(std::string_view digits) {
+    int value = 0;
+    for (const char c : digits) {
+        value = std::min(value * 10 + (c - '0'), kLargestPeriodPart + 1); // [0, 10^5]
+    }
+    return value;
+}
+
+void AppendCount(std::string &text, int count, std::string_view unit) {
+    if (!text.empty()) {
+        text += ", ";
+    }
+    text += std::to_string(count);
+    text += ' ';
+    text += unit;
+    if (count != 1) {
+        text += 's';
+    }
+}
+
+} // namespace
+
+std::string IsoDateText(Date date) {
+    std::string text;
+    AppendDigits(text, date.year(), 4);
+    text += '-';
+    AppendDigits(text, date.month(), 2);
+    text += '-';
+    AppendDigits(text, date.day(), 2);
+    return text;
+}
+
+std::optional<DateCheck> ReadIsoDate(std::string_view text) {
+    if (!HasIsoDateShape(text)) {
+        return std::nullopt;
+    }
+    return MakeDate(DigitsValue(text.substr(0, 4)), DigitsValue(text.substr(5, 2)),
+                    DigitsValue(text.substr(8, 2)));
+}
+
+std::optional<Period> ReadPeriod(std::string_view text) {
+    if (text.empty() || (text.front() != '+' && text.front() != '-')) {
+        return std::nullopt;
+    }
+    Period period{.direction = text.front() == '-' ? Direction::Earlier : Direction::Later};
+    int *const parts[] = {&period.years, &period.months, &period.weeks, &period.days};
+    static_assert(std::size(parts) == kPeriodUnits.size());
+
+    std::size_t nextUnit = 0; // the first unit that may still come
+    std::size_t i = 1;
+    while (i < text.size()) {
+        const std::size_t digitsStart = i;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+        }
+        if (i == digitsStart || i == text.size()) {
+            return std::nullopt;
+        }
+        const std::size_t unit = kPeriodUnits.find(text[i], nextUnit);
+        const int value = PeriodPartValue(text.substr(digitsStart, i - digitsStart));
+        if (unit == std::string_view::npos || value > kLargestPeriodPart) {
+            return std::nullopt;
+        }
+        *parts[unit] = value;
+        nextUnit = unit + 1;
+        ++i;
+    }
+    if (nextUnit == 0) {
+        return std::nullopt; // a sign alone
+    }
+    return period;
+}
+
+std::string DifferenceText(const Difference &difference) {
+    std::string text;
+    if (difference.years != 0) {
+        AppendCount(text, difference.years, "year");
+    }
+    if (difference.months != 0) {
+        AppendCount(text, difference.months, "month");
+    }
+    if (difference.days != 0 || text.empty()) {
+        AppendCount(text, difference.days, "day");
+    }
+    return text;
+}
+
+std::string WeeksAndDaysText(const Difference &difference) {
+    std::string text;
+    if (difference.weeks != 0) {
+        AppendCount(text, difference.weeks, "week");
+    }
+    if (difference.extraDays != 0 || text.empty()) {
+        AppendCount(text, difference.extraDays, "day");
+    }
+    return text;
+}
+
+std::string IsoWeekText(const IsoWeek &week) {
+    std::string text;
+    AppendDigits(text, week.year, 4);
+    text += "-W";
+    AppendDigits(text, week.week, 2);
+    text += '-';
+    AppendDigits(text, week.weekday, 1);
+    return text;
+}
+
+std::string DateFactsText(const DateFacts &facts) {
+    std::string text(facts.weekday);
+    text += ", day ";
+    text += std::to_string(facts.dayOfYear);
+    text += " of the year, ISO week ";
+    text += IsoWeekText(facts.isoWeek);
+    text += ", ";
+    std::string left;
+    AppendCount(left, facts.daysLeft, "day");
+    text += left;
+    text += facts.leapYear ? " left, leap year" : " left, not a leap year";
+    return text;
+}
+
+} // namespace hourvane

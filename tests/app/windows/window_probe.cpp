@@ -5,16 +5,21 @@
 //
 // It waits for the program's first visible top-level window and prints it as
 //     window "TITLE" client WIDTHxHEIGHT dpi DPI
-// then, for each KEYS argument, types those keys into the program as a
+//     frame "TITLE" outer WIDTHxHEIGHT STYLE...
+// the second line with the window's size as GetWindowRect measures it, frame
+// included, and those of its styles that shape its frame and title bar:
+// thickframe (a border that resizes), caption, sysmenu, minimizebox,
+// maximizebox and toolwindow (kept out of the taskbar). Then,
+// for each KEYS argument, it types those keys into the program as a
 // keyboard would (a caret before a letter holds Alt, a tilde Ctrl: "^hA" is
-// Alt+H, then A; "~c" is Ctrl+C), waits for the windows to settle and prints
-// every visible top-level window of the program the same way, after a line
-// "after KEYS", and then the text on the clipboard, if the keys put any
-// there, as lines "clipboard TEXT" (Ctrl+C copies a message box's title and
-// text, as on every Windows message box). Last it closes the
-// program's windows and waits for the program to end. Exit status 0 when all
-// of that happened, 1 when the program did not start or show a window, 2 on
-// wrong arguments.
+// Alt+H, then A; "~c" is Ctrl+C; "<Esc>" and "<Enter>" are those keys),
+// waits for the windows to settle and prints every visible top-level window
+// of the program the same way, after a line "after KEYS", and then the text
+// on the clipboard, if the keys put any there, as lines "clipboard TEXT"
+// (Ctrl+C copies a message box's title and text, as on every Windows message
+// box). Last it closes the program's windows and waits for the program to
+// end. Exit status 0 when all of that happened, 1 when the program did not
+// start or show a window, 2 on wrong arguments.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -60,16 +65,60 @@ std::string Title(HWND window) {
     return text;
 }
 
+// The styles that make a window's frame, as the report names them.
+std::string FrameStyles(HWND window) {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    const auto extended = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    struct Named {
+        bool set;
+        const char *name;
+    };
+    const Named styles[] = {
+        {(style & WS_THICKFRAME) != 0, "thickframe"},
+        {(style & WS_CAPTION) == WS_CAPTION, "caption"},
+        {(style & WS_SYSMENU) != 0, "sysmenu"},
+        {(style & WS_MINIMIZEBOX) != 0, "minimizebox"},
+        {(style & WS_MAXIMIZEBOX) != 0, "maximizebox"},
+        {(extended & WS_EX_TOOLWINDOW) != 0, "toolwindow"},
+    };
+    std::string names;
+    for (const Named &named : styles) {
+        if (named.set) {
+            names += std::string(" ") + named.name;
+        }
+    }
+    return names;
+}
+
 void Report(HWND window) {
+    const std::string title = Title(window);
     RECT client{};
     GetClientRect(window, &client);
-    std::printf("window \"%s\" client %ldx%ld dpi %u\n", Title(window).c_str(),
-                client.right - client.left, client.bottom - client.top, GetDpiForWindow(window));
+    std::printf("window \"%s\" client %ldx%ld dpi %u\n", title.c_str(), client.right - client.left,
+                client.bottom - client.top, GetDpiForWindow(window));
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    std::printf("frame \"%s\" outer %ldx%ld%s\n", title.c_str(), outer.right - outer.left,
+                outer.bottom - outer.top, FrameStyles(window).c_str());
+}
+
+// Waits until the program answers a message again: a program can be busy
+// for a while after the windows it shows have changed (without a window
+// manager, Wine waits up to two seconds for each window it hides to be
+// withdrawn), and keys typed meanwhile would reach it only later.
+void WaitUntilResponsive(DWORD process) {
+    // One window answers for the program's one thread.
+    const std::vector<HWND> windows = ShownWindows(process);
+    if (!windows.empty()) {
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(windows.front(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
+    }
 }
 
 // Waits until the set of shown windows has stayed the same for a while: a
 // window opened by a key takes its time to appear.
 std::vector<HWND> SettledWindows(DWORD process) {
+    WaitUntilResponsive(process);
     std::vector<HWND> last = ShownWindows(process);
     int unchanged = 0;
     for (int round = 0; round < 200 && unchanged < 10; ++round) {
@@ -90,14 +139,30 @@ void SendKey(WORD key, bool up) {
     std::this_thread::sleep_for(30ms);
 }
 
+// The key of a name between angle brackets, or 0.
+WORD NamedKey(const std::string &name) {
+    if (name == "Esc") {
+        return VK_ESCAPE;
+    }
+    if (name == "Enter") {
+        return VK_RETURN;
+    }
+    return 0;
+}
+
 void TypeKeys(const std::string &keys) {
     WORD held = 0;
-    for (const char c : keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const char c = keys[i];
         if (c == '^' || c == '~') {
             held = c == '^' ? VK_MENU : VK_CONTROL;
             continue;
         }
-        const WORD key = static_cast<WORD>(VkKeyScanA(c) & 0xFF);
+        WORD key = static_cast<WORD>(VkKeyScanA(c) & 0xFF);
+        if (const std::size_t end = keys.find('>', i); c == '<' && end != std::string::npos) {
+            key = NamedKey(keys.substr(i + 1, end - i - 1));
+            i = end;
+        }
         if (held != 0) {
             SendKey(held, false);
         }

@@ -12,29 +12,23 @@
 // The program is neither changed nor told that it is measured. Prints one line:
 //   mapped_ms=... painted_ms=... vmhwm_kb=... vmrss_kb=... width=... height=...
 
+#include "probed_program.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <set>
-#include <string>
 #include <sys/select.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using hourvane::bench::Clock;
+using hourvane::bench::Fail;
+using hourvane::bench::MillisecondsSince;
 
 bool HasTitle(Display *display, Window window, const char *title) {
     char *name = nullptr;
@@ -66,31 +60,10 @@ bool NextEvent(Display *display, XEvent &event, std::chrono::milliseconds timeou
     return true;
 }
 
-long StatusKilobytes(pid_t pid, const char *field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(prefix, 0) == 0) {
-            return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
-        }
-    }
-    return -1;
-}
-
 // Windows of the program come and go (and their damage objects with them)
 // while the probe still names them; such errors are expected and ignored.
 int IgnoreXError(Display *, XErrorEvent *) {
     return 0;
-}
-
-int Fail(const char *why, pid_t child) {
-    std::fprintf(stderr, "startup_probe: %s\n", why);
-    if (child > 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    return 1;
 }
 
 } // namespace
@@ -103,7 +76,7 @@ int main(int argc, char **argv) {
     const char *title = argv[1];
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
-        return Fail("cannot open the X display", 0);
+        return Fail("cannot open the X display");
     }
     int damageEvent = 0;
     int damageError = 0;
@@ -111,7 +84,7 @@ int main(int argc, char **argv) {
     int minor = 1;
     if (!XDamageQueryExtension(display, &damageEvent, &damageError) ||
         !XDamageQueryVersion(display, &major, &minor)) {
-        return Fail("the X server has no DAMAGE extension", 0);
+        return Fail("the X server has no DAMAGE extension");
     }
     XSetErrorHandler(IgnoreXError);
     const Window root = DefaultRootWindow(display);
@@ -119,26 +92,22 @@ int main(int argc, char **argv) {
     XSync(display, False);
 
     const Clock::time_point start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execvp(argv[2], argv + 2);
-        std::perror("startup_probe: exec");
-        _exit(127);
+    hourvane::bench::ProbedProgram program(argv + 2);
+    if (!program.started()) {
+        return Fail("cannot start the program");
     }
 
     std::set<Window> watched; // new top-level windows, damage reported
     Window target = 0;
-    double mapped = -1;
-    double painted = -1;
-    XWindowAttributes attributes{};
-    // Until the first paint the wait is long; after it, the paint has ended
-    // when no drawing follows for kSettle.
-    constexpr std::chrono::milliseconds kSettle(100);
+    hourvane::bench::Measured measured;
+    double &painted = measured.paintedMs;
     for (;;) {
         XEvent event;
-        if (!NextEvent(display, event, painted < 0 ? std::chrono::seconds(20) : kSettle)) {
+        if (!NextEvent(display, event,
+                       painted < 0 ? std::chrono::milliseconds(hourvane::bench::kFirstPaintWait)
+                                   : hourvane::bench::kPaintSettle)) {
             if (painted < 0) {
-                return Fail("no painted window within 20 s", child);
+                return Fail("no painted window within 20 s");
             }
             break;
         }
@@ -151,8 +120,11 @@ int main(int argc, char **argv) {
                    watched.count(event.xmap.window) != 0 &&
                    HasTitle(display, event.xmap.window, title)) {
             target = event.xmap.window;
-            mapped = MillisecondsSince(start);
+            measured.mappedMs = MillisecondsSince(start);
+            XWindowAttributes attributes{};
             XGetWindowAttributes(display, target, &attributes);
+            measured.width = attributes.width;
+            measured.height = attributes.height;
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
             XDamageSubtract(display, damage.damage, None, None);
@@ -160,21 +132,16 @@ int main(int argc, char **argv) {
                 painted = MillisecondsSince(start);
             }
         }
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) {
-            return Fail("the program ended before its window was painted", 0);
+        if (program.ended()) {
+            return Fail("the program ended before its window was painted");
         }
     }
 
     // The peak resident memory once the program has been idle for a second.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const long peak = StatusKilobytes(child, "VmHWM");
-    const long resident = StatusKilobytes(child, "VmRSS");
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    measured.peakKb = program.peakKilobytes();
+    measured.residentKb = program.residentKilobytes();
     XCloseDisplay(display);
-
-    std::printf("mapped_ms=%.1f painted_ms=%.1f vmhwm_kb=%ld vmrss_kb=%ld width=%d height=%d\n",
-                mapped, painted, peak, resident, attributes.width, attributes.height);
+    hourvane::bench::Print(measured);
     return 0;
 }

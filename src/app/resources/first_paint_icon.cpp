@@ -40,10 +40,23 @@ private:
     static constexpr int kAfterRepaints = Qt::LowEventPriority - 1;
 };
 
+// Qt's Wayland plug-ins draw the title bar into the window's frames and
+// repaint it only with the window's next frame, which a window at rest never
+// draws. The title bar shows the icon at one small size, and the window
+// system is sent no icon, so setting it before the first frame costs that
+// frame one small bitmap.
+bool TitleBarsDrawnByQt() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
-void UseProgramIconAfterFirstPaint(QWidget &window) {
-    new IconAfterFirstPaint(window);
+void UseProgramIcon(QWidget &window) {
+    if (TitleBarsDrawnByQt()) {
+        QGuiApplication::setWindowIcon(ProgramIcon());
+    } else {
+        new IconAfterFirstPaint(window);
+    }
 }
 
 } // namespace hourvane

@@ -58,3 +58,8 @@ expect(" ./usr/share/metainfo/${APP_ID}.metainfo.xml\n" contents "contents")
 expect(" ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg\n" contents "contents")
 expect(" ./usr/share/icons/hicolor/48x48/apps/${APP_ID}.png\n" contents "contents")
 expect(" ./usr/share/doc/hourvane/copyright\n" contents "contents")
+# hourvane-cli, its manual page and its bash completion.
+expect(" ./usr/bin/hourvane-cli\n" contents "contents")
+expect(" ./usr/share/man/man1/hourvane-cli.1.gz\n" contents "contents")
+expect(" ./usr/share/bash-completion/completions/hourvane-cli\n" contents "contents")
+expect(" ./usr/share/doc/hourvane/licenses/CLI11.txt\n" contents "contents")

@@ -20,6 +20,11 @@ endif()
 set(icon_sizes 16 32 48 64 128 256)
 set(expected
     bin/hourvane
+    bin/hourvane-cli
+    share/man/man1/hourvane-cli.1.gz
+    share/bash-completion/completions/hourvane-cli
+    share/doc/hourvane/licenses/CLI11.txt
+    share/doc/hourvane/licenses/nlohmann-json.txt
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg

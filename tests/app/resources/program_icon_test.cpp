@@ -4,10 +4,15 @@
 #include "support/vector_icon.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QDir>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 #include <algorithm>
+#include <vector>
 
 using namespace hourvane;
 
@@ -40,6 +45,63 @@ QImage Premultiplied(const QPixmap &pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// What weston shows on its output, as weston-screenshooter takes it.
+QImage WestonScreenshot() {
+    const QTemporaryDir folder;
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder.path());
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForFinished() || shooter.exitCode() != 0) {
+        qWarning("weston-screenshooter failed: %s", shooter.readAllStandardError().constData());
+        return {};
+    }
+    const QStringList pictures = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+    return pictures.isEmpty()
+               ? QImage()
+               : QImage(folder.filePath(pictures.first())).convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the opaque pixels of `picture` are on `screen` somewhere, each of
+// its colour channels within one step.
+bool ShowsPicture(const QImage &screen, const QImage &picture) {
+    struct Pixel {
+        int x;
+        int y;
+        QRgb colour;
+    };
+    std::vector<Pixel> opaque;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) == 255) {
+                opaque.push_back({x, y, picture.pixel(x, y)});
+            }
+        }
+    }
+    if (opaque.empty()) {
+        return false;
+    }
+    // The most colourful pixels first: the grey title bar and desktop have
+    // none of them, so nearly every place fails at its first pixel.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Pixel &a, const Pixel &b) {
+        return QColor(a.colour).hsvSaturation() > QColor(b.colour).hsvSaturation();
+    });
+    const auto matchesAt = [&](int left, int top) {
+        return std::all_of(opaque.begin(), opaque.end(), [&](const Pixel &pixel) {
+            const QRgb shown =
+                reinterpret_cast<const QRgb *>(screen.constScanLine(top + pixel.y))[left + pixel.x];
+            return ChannelDistance(shown | 0xff000000u, pixel.colour) <= 1;
+        });
+    };
+    for (int top = 0; top + picture.height() <= screen.height(); ++top) {
+        for (int left = 0; left + picture.width() <= screen.width(); ++left) {
+            if (matchesAt(left, top)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class ProgramIconTest : public QObject {
@@ -53,6 +115,7 @@ private slots:
     void paintsOneBitmapPixelToOneDevicePixel_data();
     void paintsOneBitmapPixelToOneDevicePixel();
     void becomesEveryWindowsIconAfterTheFirstPaint();
+    void showsInTheTitleBarQtDraws();
 };
 
 void ProgramIconTest::everyBitmapIsTheVectorArtAtItsSize_data() {
@@ -133,7 +196,7 @@ void ProgramIconTest::becomesEveryWindowsIconAfterTheFirstPaint() {
     QVERIFY(QApplication::windowIcon().isNull());
     QWidget window;
     window.resize(200, 100);
-    UseProgramIconAfterFirstPaint(window);
+    UseProgramIcon(window);
     FirstPaintWatch watch;
     window.installEventFilter(&watch);
     QCoreApplication::processEvents();
@@ -149,6 +212,30 @@ void ProgramIconTest::becomesEveryWindowsIconAfterTheFirstPaint() {
              Premultiplied(ProgramIcon().pixmap(size, 1.0)));
     QCOMPARE(Premultiplied(window.windowIcon().pixmap(size, 1.0)),
              Premultiplied(ProgramIcon().pixmap(size, 1.0)));
+}
+
+// On Wayland Qt draws the title bar into the window's own frames, and the
+// window shown as the program shows its main window carries the icon there
+// for good, with no repaint of the window to bring it. Qt 6.4's title bar
+// shows it at 22 by 22 px.
+void ProgramIconTest::showsInTheTitleBarQtDraws() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QSKIP("Qt draws its own title bars on Wayland only");
+    }
+    QWidget window;
+    window.resize(300, 100);
+    UseProgramIcon(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage icon = Premultiplied(ProgramIcon().pixmap(QSize(22, 22), 1.0));
+    // The first frame may reach weston a moment after the window is exposed;
+    // a title bar that lacks the icon then never gains it.
+    bool shown = false;
+    for (int attempt = 0; attempt < 20 && !shown; ++attempt) {
+        QTest::qWait(100);
+        shown = ShowsPicture(WestonScreenshot(), icon);
+    }
+    QVERIFY2(shown, "weston shows no title bar with the icon");
 }
 
 QTEST_MAIN(ProgramIconTest)

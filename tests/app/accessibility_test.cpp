@@ -5,11 +5,17 @@
 #include "app/date/date_window.h"
 #include "app/date/information_window.h"
 #include "app/date/signal_light.h"
+#include "app/fraction/converter_panel.h"
+#include "app/fraction/creator_panel.h"
 #include "app/shell/main_window.h"
+#include "app/sum/lines_editor.h"
+#include "app/sum/time_sum_window.h"
+#include "app/widgets/link_label.h"
 #include "app/widgets/text_box.h"
 #include "program_windows.h"
 #include "support/shown_main.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -39,7 +45,12 @@ private slots:
     void lightsSpeakWhetherTheyAreOn_data();
     void lightsSpeakWhetherTheyAreOn();
     void calendarCellSpeaksItsWeekdayAndShowsItsDay();
-    void dropDownListsAreLabelledByTheirCaptions();
+    void dropDownListsAreNamedByTheirLabelsNotByTheChoice();
+    void controlsHaveTheRolesScreenReadersExpect_data();
+    void controlsHaveTheRolesScreenReadersExpect();
+    void feedbackAddressIsALinkNamedForWhatItDoes();
+    void decorationStaysOutOfTheTree();
+    void hiddenAndCoveredControlsAreNotShowing();
     void opensEveryWindowFromTheKeyboard();
 
 private:
@@ -69,13 +80,20 @@ QWidget *AccessibilityTest::open(const QString &window) {
         testing::AnalyzeDate(*date, 11, 2, QStringLiteral("2020"));
         return date;
     }
+    if (window == QLatin1String("TimeSum with lines")) {
+        auto *sum = qobject_cast<TimeSumWindow *>(
+            testing::OpenByMenu(shown_->window(), QStringLiteral("TimeSum")));
+        // More lines than the editor shows, one not counted.
+        sum->durations()->setPlainText(QStringLiteral("1h\n1,5h\n").repeated(40));
+        return sum;
+    }
     return testing::OpenByMenu(shown_->window(), window);
 }
 
 void AccessibilityTest::everyControlHasASpokenName_data() {
     QTest::addColumn<QString>("window");
-    for (const char *window :
-         {"Main", "Date", "Date after an analysis", "Information", "frmAbout"}) {
+    for (const char *window : {"Main", "Date", "Date after an analysis", "Information", "frmAbout",
+                               "TimeSum", "TimeSum with lines", "DateCalculation"}) {
         QTest::newRow(window) << QString::fromLatin1(window);
     }
 }
@@ -127,8 +145,26 @@ void AccessibilityTest::speaksNamesAPersonUnderstands_data() {
     row("Date", "Display(0)", "Calendar, week 1, Sunday");
     row("Date", "Display(36)", "Calendar, week 6, Monday");
     row("frmAbout", "cmdSysInfo", "System Info...");
-    row("frmAbout", "Label3",
-        QStringLiteral("Feedback address, ") + QString::fromUtf8(kFeedbackAddress));
+    row("TimeSum", "Durations", "Durations");
+    row("TimeSum", "Total", "Total");
+    row("TimeSum", "TotalInHours", "Total in hours");
+    row("TimeSum", "TotalInMinutes", "Total in minutes");
+    row("TimeSum", "TotalInSeconds", "Total in seconds");
+    row("TimeSum", "LinesCounted", "Lines counted");
+    row("TimeSum", "Average", "Average");
+    row("TimeSum", "PlainNumbers", "Plain numbers");
+    row("TimeSum", "GoToNotCounted", "Go to the first line not counted");
+    row("TimeSum", "SendTotal", "Send To Calculator");
+    row("DateCalculation", "FromDate", "From date");
+    row("DateCalculation", "ToDate", "To date");
+    row("DateCalculation", "CountEndDate", "Count the end date");
+    row("DateCalculation", "WorkingDays", "Working days (Monday to Friday)");
+    row("DateCalculation", "Weeks", "Weeks");
+    row("DateCalculation", "Subtract", "Subtract");
+    row("DateCalculation", "PeriodNote", "Note on the result date");
+    row("DateCalculation", "AboutFrom", "About the From date");
+    row("frmAbout", "Label3", "Send feedback by mail");
+    row("frmAbout", "picIcon", "Program icon");
 }
 
 void AccessibilityTest::speaksNamesAPersonUnderstands() {
@@ -209,16 +245,127 @@ void AccessibilityTest::calendarCellSpeaksItsWeekdayAndShowsItsDay() {
         QString());
 }
 
-void AccessibilityTest::dropDownListsAreLabelledByTheirCaptions() {
+// Qt on Linux names a drop-down list by its chosen item, which a screen
+// reader then speaks twice and never says what the list is for.
+void AccessibilityTest::dropDownListsAreNamedByTheirLabelsNotByTheChoice() {
     DateWindow *date = openDate();
-    QCOMPARE(testing::SpokenName(QAccessible::queryAccessibleInterface(date->dayList())),
-             QStringLiteral("Day"));
-    QCOMPARE(testing::SpokenName(QAccessible::queryAccessibleInterface(date->monthList())),
-             QStringLiteral("Month"));
+    QAccessibleInterface *day = QAccessible::queryAccessibleInterface(date->dayList());
+    QAccessibleInterface *month = QAccessible::queryAccessibleInterface(date->monthList());
+    QCOMPARE(day->text(QAccessible::Name), QStringLiteral("Day"));
+    QCOMPARE(day->text(QAccessible::Value), QStringLiteral("1"));
+    QCOMPARE(month->text(QAccessible::Name), QStringLiteral("Month"));
+    QCOMPARE(month->text(QAccessible::Value), QStringLiteral("January"));
     // The item chosen is the value, spoken after the name.
     date->monthList()->setCurrentIndex(2);
-    QCOMPARE(QAccessible::queryAccessibleInterface(date->monthList())->text(QAccessible::Value),
-             QStringLiteral("March"));
+    QCOMPARE(month->text(QAccessible::Name), QStringLiteral("Month"));
+    QCOMPARE(month->text(QAccessible::Value), QStringLiteral("March"));
+    // Its one child is the list of items, which it opens for a screen reader.
+    QCOMPARE(month->childCount(), 1);
+    QCOMPARE(month->child(0)->object(), static_cast<QObject *>(date->monthList()->view()));
+    QVERIFY(month->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
+    QVERIFY(!month->state().expanded);
+}
+
+void AccessibilityTest::controlsHaveTheRolesScreenReadersExpect_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control"); // the window itself, or one of its controls
+    QTest::addColumn<int>("role");
+    const auto row = [](const char *window, const char *control, QAccessible::Role role) {
+        QTest::addRow("%s %s", window, control)
+            << QString::fromLatin1(window) << QString::fromLatin1(control) << int(role);
+    };
+    row("Main", "Main", QAccessible::Window);
+    row("Date", "Date", QAccessible::Window);
+    // Qt gives a window without a menu the role of a filler.
+    row("Information", "Information", QAccessible::Window);
+    row("TimeSum", "TimeSum", QAccessible::Window);
+    row("DateCalculation", "DateCalculation", QAccessible::Window);
+    row("frmAbout", "frmAbout", QAccessible::Dialog);
+    row("Date", "Day", QAccessible::ComboBox);
+    row("Date", "Month", QAccessible::ComboBox);
+    // Qt gives a frame the role that a screen reader takes for a window.
+    row("Date", "Light1", QAccessible::StatusBar);
+    row("Date", "Light2", QAccessible::StatusBar);
+    row("frmAbout", "Label3", QAccessible::Link);
+    row("frmAbout", "picIcon", QAccessible::Graphic);
+}
+
+void AccessibilityTest::controlsHaveTheRolesScreenReadersExpect() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QWidget *opened = open(window);
+    QVERIFY(opened != nullptr);
+    QWidget *widget =
+        opened->objectName() == control ? opened : opened->findChild<QWidget *>(control);
+    QVERIFY2(widget != nullptr, qPrintable(control));
+    QCOMPARE(int(QAccessible::queryAccessibleInterface(widget)->role()), role);
+}
+
+// It says what it does and, as its description, where the mail goes; what
+// the window shows and the tooltip stay as they are.
+void AccessibilityTest::feedbackAddressIsALinkNamedForWhatItDoes() {
+    auto *about = qobject_cast<AboutWindow *>(open(QStringLiteral("frmAbout")));
+    QVERIFY(about != nullptr);
+    QLabel *address = about->feedbackLink();
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(address);
+    QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Send feedback by mail"));
+    QCOMPARE(link->text(QAccessible::Description),
+             QStringLiteral("Opens a new mail message to ") + QString::fromUtf8(kFeedbackAddress));
+    QVERIFY(link->state().focusable);
+    QVERIFY(
+        link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(address->text(), QString::fromUtf8(kFeedbackAddress));
+    QCOMPARE(address->toolTip(), QStringLiteral("Click Once"));
+}
+
+// The separator lines are neither listed nor reached by Tab. The icon, a tab
+// stop of the window, is listed as the picture it is.
+void AccessibilityTest::decorationStaysOutOfTheTree() {
+    auto *about = qobject_cast<AboutWindow *>(open(QStringLiteral("frmAbout")));
+    QVERIFY(about != nullptr);
+    const QStringList listed = testing::ObjectsInTree(about);
+    QCOMPARE(listed.first(), QStringLiteral("frmAbout"));
+    for (const char *decoration : {"Line1(0)", "Line1(1)"}) {
+        QVERIFY2(!listed.contains(QLatin1String(decoration)), decoration);
+        QCOMPARE(about->findChild<QWidget *>(QLatin1String(decoration))->focusPolicy(),
+                 Qt::NoFocus);
+    }
+    // What stays is what a person reads or uses.
+    QStringList controls = listed.mid(1);
+    controls.sort();
+    QCOMPARE(controls,
+             QStringList({"Label2", "Label3", "cmdOK", "cmdSysInfo", "lblTitle", "lblVersion",
+                          "picIcon"}));
+}
+
+// A screen reader must not find what nobody can see: the constant field
+// beneath Display(4), the fraction tools beyond the edge of a narrowed
+// window.
+void AccessibilityTest::hiddenAndCoveredControlsAreNotShowing() {
+    MainWindow &main = shown_->window();
+    const auto showing = [](QWidget *control) {
+        return testing::Showing(QAccessible::queryAccessibleInterface(control));
+    };
+    const CalculatorPanel &calculator = *main.calculator();
+    QVERIFY(!showing(calculator.constantField()));
+    QVERIFY(showing(calculator.secondMinutes()));
+    calculator.multiplyButton()->click();
+    QVERIFY(showing(calculator.constantField()));
+    QVERIFY(!showing(calculator.secondMinutes()));
+    calculator.addButton()->click();
+    QVERIFY(!showing(calculator.constantField()));
+
+    const QList<QWidget *> section =
+        main.converter()->findChildren<QWidget *>() + main.creator()->findChildren<QWidget *>();
+    QVERIFY(section.size() > 20);
+    for (const bool hidden : {true, false}) {
+        main.hideFractionItem()->trigger();
+        for (QWidget *control : section) {
+            QVERIFY2(showing(control) != hidden, qPrintable(control->objectName()));
+        }
+    }
 }
 
 namespace {
@@ -263,6 +410,20 @@ void AccessibilityTest::opensEveryWindowFromTheKeyboard() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(testing::FindShown<AboutWindow>() == nullptr);
+
+    QApplication::setActiveWindow(&main);
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    // Once by the menu, for Qt's test folder and an empty list, then by the
+    // keys.
+    QVERIFY(testing::OpenByMenu(main, QStringLiteral("TimeSum")) != nullptr);
+    testing::FindShown<TimeSumWindow>()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ChooseByKeys(&main, Qt::Key_O, Qt::Key_T), QStringLiteral("mnuOptions"));
+    auto *sum = testing::FindShown<TimeSumWindow>();
+    QVERIFY(sum != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(sum));
+    // The focus starts in the list.
+    QCOMPARE(QApplication::focusWidget(), sum->durations());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -18,6 +18,8 @@ bool NeedsName(QAccessible::Role role) {
     case QAccessible::CheckBox:
     case QAccessible::RadioButton:
     case QAccessible::MenuItem:
+    case QAccessible::Link:
+    case QAccessible::StatusBar:
         return true;
     default:
         return false;
@@ -37,6 +39,17 @@ QString Describe(QAccessibleInterface *control) {
         .arg(static_cast<int>(control->role()), 0, 16);
 }
 
+void CollectNames(QAccessibleInterface *control, QStringList &names) {
+    if (control == nullptr) {
+        return;
+    }
+    const QObject *object = control->object();
+    names << (object != nullptr ? object->objectName() : QString());
+    for (int i = 0; i < control->childCount(); ++i) {
+        CollectNames(control->child(i), names);
+    }
+}
+
 void Walk(QAccessibleInterface *control, QStringList &unnamed) {
     if (control == nullptr) {
         return;
@@ -53,22 +66,18 @@ void Walk(QAccessibleInterface *control, QStringList &unnamed) {
 } // namespace
 
 QString SpokenName(QAccessibleInterface *control) {
-    if (control == nullptr) {
-        return {};
-    }
-#ifdef Q_OS_UNIX
-    if (control->role() == QAccessible::ComboBox) {
-        // Only a label names it; the titled frame around it is a label too,
-        // but of every control in it.
-        for (const auto &[label, relation] : control->relations(QAccessible::Label)) {
-            if (label->role() == QAccessible::StaticText) {
-                return label->text(QAccessible::Name);
-            }
-        }
-        return {};
-    }
-#endif
-    return control->text(QAccessible::Name);
+    return control != nullptr ? control->text(QAccessible::Name) : QString();
+}
+
+bool Showing(QAccessibleInterface *control) {
+    const QAccessible::State state = control->state();
+    return !state.invisible && !state.offscreen;
+}
+
+QStringList ObjectsInTree(QWidget *window) {
+    QStringList names;
+    CollectNames(QAccessible::queryAccessibleInterface(window), names);
+    return names;
 }
 
 QStringList UnnamedControls(QWidget *window) {

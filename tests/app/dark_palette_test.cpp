@@ -2,6 +2,8 @@
 #include "app/calculator/calculator_panel.h"
 #include "app/date/date_window.h"
 #include "app/shell/main_window.h"
+#include "app/sum/lines_editor.h"
+#include "app/sum/time_sum_window.h"
 #include "app/widgets/contrast.h"
 #include "program_windows.h"
 #include "support/shown_main.h"
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -99,7 +102,8 @@ QList<Shown> TextsOf(const QWidget *window) {
         } else if (qobject_cast<const QAbstractButton *>(control) != nullptr) {
             texts.push_back(
                 {control->objectName(), p.color(QPalette::WindowText), Behind(control)});
-        } else if (qobject_cast<const QLineEdit *>(control) != nullptr) {
+        } else if (qobject_cast<const QLineEdit *>(control) != nullptr ||
+                   qobject_cast<const QPlainTextEdit *>(control) != nullptr) {
             texts.push_back(
                 {control->objectName(), p.color(QPalette::Text), p.color(QPalette::Base)});
         } else if (const auto *frame = qobject_cast<const QGroupBox *>(control);
@@ -134,7 +138,8 @@ void DarkPaletteTest::contrastFollowsTheDefinition() {
 
 void DarkPaletteTest::everyTextIsLegible_data() {
     QTest::addColumn<QString>("window");
-    for (const char *window : {"Main", "Date", "Information", "frmAbout"}) {
+    for (const char *window :
+         {"Main", "Date", "Information", "frmAbout", "TimeSum", "DateCalculation"}) {
         QTest::newRow(window) << window;
     }
 }
@@ -149,6 +154,10 @@ void DarkPaletteTest::everyTextIsLegible() {
     QVERIFY(opened != nullptr);
     if (auto *date = qobject_cast<DateWindow *>(opened)) {
         testing::AnalyzeDate(*date, 0, 1, QStringLiteral("2000"));
+    }
+    if (auto *sum = qobject_cast<TimeSumWindow *>(opened)) {
+        // Readings of both kinds beside the lines, drawn in the lines' colours.
+        sum->durations()->setPlainText(QStringLiteral("1:30\n1,5h"));
     }
     testing::SaveScreenshot(opened, window + QStringLiteral("-dark"));
 

@@ -88,6 +88,10 @@ void HighDpiTest::everyWindowIsScaledWholeWithItsCaptionsFitting_data() {
     QTest::newRow("Date") << "Date" << QSize(8775, 3975) << "date-analysis@2x";
     QTest::newRow("Information") << "Information" << QSize(5055, 4950) << "information@2x";
     QTest::newRow("frmAbout") << "frmAbout" << QSize(5730, 2505) << "about@2x";
+    // Resizable; it opens at its start size.
+    QTest::newRow("TimeSum") << "TimeSum" << QSize(8100, 7200) << "time-sum@2x";
+    QTest::newRow("DateCalculation")
+        << "DateCalculation" << QSize(8775, 5835) << "date-calculation@2x";
 }
 
 void HighDpiTest::everyWindowIsScaledWholeWithItsCaptionsFitting() {

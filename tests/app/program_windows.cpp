@@ -1,14 +1,20 @@
 #include "program_windows.h"
 
 #include "app/about/about_window.h"
+#include "app/date/date_calculation_window.h"
 #include "app/date/date_window.h"
 #include "app/date/information_window.h"
 #include "app/shell/main_window.h"
+#include "app/sum/list_storage.h"
+#include "app/sum/time_sum_window.h"
 #include "app/widgets/text_box.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace hourvane::testing {
 
@@ -19,6 +25,18 @@ QWidget *OpenByMenu(MainWindow &main, const QString &window) {
     if (window == QLatin1String("frmAbout")) {
         main.aboutItem()->trigger();
         return FindShown<AboutWindow>();
+    }
+    if (window == QLatin1String("TimeSum")) {
+        // It keeps its list in the user's data folder: Qt's test folder
+        // while testing, emptied of a list an earlier run left.
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(QDir(UserDataFolder()).filePath(QStringLiteral("time-sum.txt")));
+        main.timeSumItem()->trigger();
+        return FindShown<TimeSumWindow>();
+    }
+    if (window == QLatin1String("DateCalculation")) {
+        main.dateCalculationItem()->trigger();
+        return FindShown<DateCalculationWindow>();
     }
     main.dateItem()->trigger();
     DateWindow *date = FindShown<DateWindow>();

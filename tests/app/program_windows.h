@@ -22,7 +22,8 @@ template <typename Window> Window *FindShown() {
 }
 
 // Opens a window of the program by the menus that reach it from the main
-// window: "Main" itself, "Date", "Information" (from Date) or "frmAbout".
+// window: "Main" itself, "Date", "Information" (from Date), "frmAbout" or
+// "TimeSum" (with an empty list) or "DateCalculation".
 QWidget *OpenByMenu(MainWindow &main, const QString &window);
 
 // Chooses the day and month by their positions in the lists, types the year

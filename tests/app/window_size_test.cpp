@@ -1,5 +1,7 @@
 #include "app/shell/main_window.h"
 #include "app/shell/window_opener.h"
+#include "app/sum/sum_layout.h"
+#include "app/sum/time_sum_window.h"
 #include "app/widgets/twips.h"
 #include "program_windows.h"
 #include "support/recording_message_sink.h"
@@ -16,10 +18,11 @@ using namespace hourvane;
 
 // Every window opens at the client size of its layout, whatever the window
 // system, and the user cannot resize it: the window system is told a fixed
-// size and offered no maximise button. Run on the offscreen platform and
-// again on real display servers, X11 and Wayland, where the window system
-// has a say. Where a window appears is the window system's choice there and
-// is not looked at: a Wayland client cannot even learn it.
+// size and offered no maximise button. The Time Sum alone, which holds long
+// lists, opens at its start size and may be resized down to its least. Run on the offscreen
+// platform and again on real display servers, X11 and Wayland, where the window system has a say.
+// Where a window appears is the window system's choice there and is not looked at: a Wayland client
+// cannot even learn it.
 class WindowSizeTest : public QObject {
     Q_OBJECT
 
@@ -29,6 +32,7 @@ private slots:
 
     void everyWindowOpensAtItsClientSizeAndKeepsIt_data();
     void everyWindowOpensAtItsClientSizeAndKeepsIt();
+    void timeSumOpensAtItsStartSizeAndResizesDownToItsLeast();
 
 private:
     testing::RecordingMessageSink messages_;
@@ -57,6 +61,7 @@ void WindowSizeTest::everyWindowOpensAtItsClientSizeAndKeepsIt_data() {
     QTest::newRow("Date") << "Date" << QSize(8775, 3975);
     QTest::newRow("Information") << "Information" << QSize(5055, 4950);
     QTest::newRow("frmAbout") << "frmAbout" << QSize(5730, 2505);
+    QTest::newRow("DateCalculation") << "DateCalculation" << QSize(8775, 5835);
 }
 
 void WindowSizeTest::everyWindowOpensAtItsClientSizeAndKeepsIt() {
@@ -94,6 +99,27 @@ void WindowSizeTest::everyWindowOpensAtItsClientSizeAndKeepsIt() {
     QVERIFY(opened->isVisible());
     QCOMPARE(opened->size(), size);
     QCOMPARE(shown->size(), size);
+}
+
+void WindowSizeTest::timeSumOpensAtItsStartSizeAndResizesDownToItsLeast() {
+    QWidget *opened = testing::OpenByMenu(*main_, QStringLiteral("TimeSum"));
+    QVERIFY(opened != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    const QSize start = ToPixels(sum_layout::kStartClient).size();
+    const QSize least = ToPixels(sum_layout::kLeastClient).size();
+    QCOMPARE(opened->size(), start);
+    QCOMPARE(opened->windowHandle()->size(), start);
+    // The window system is told the least size and no most.
+    QCOMPARE(opened->windowHandle()->minimumSize(), least);
+    QVERIFY(opened->windowHandle()->maximumSize().width() > start.width());
+    QVERIFY(opened->windowHandle()->maximumSize().height() > start.height());
+
+    const QSize larger = start + QSize(120, 90);
+    opened->resize(larger);
+    QTRY_COMPARE(opened->windowHandle()->size(), larger);
+    opened->resize(least - QSize(50, 50));
+    QTRY_COMPARE(opened->windowHandle()->size(), least);
+    QCOMPARE(opened->size(), least);
 }
 
 QTEST_MAIN(WindowSizeTest)

@@ -5,19 +5,17 @@
 #include "app/resources/program_icon.h"
 #include "app/services/os_services.h"
 #include "app/shell/message_sink.h"
+#include "app/widgets/accessible_roles.h"
 #include "app/widgets/contrast.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
 #include "app/widgets/focus_frame.h"
-#include "app/widgets/keys.h"
-#include "app/widgets/maximise_guard.h"
+#include "app/widgets/link_label.h"
 #include "app/widgets/window_placement.h"
 #include "platform/sys_info.h"
 
 #include <QColor>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -33,12 +31,18 @@ const QString kSysInfoUnavailable =
     QStringLiteral("System Information Is Unavailable At This Time");
 
 // A picture box that draws its icon at the size of the box and the screen's
-// scale, so it stays crisp.
+// scale, so it stays crisp. It is a tab stop between OK and System Info, on
+// which Enter closes the window as on OK; so a screen reader hears it as the
+// picture it is, by its name, where Qt would give it no role at all.
 class PictureBox final : public QWidget {
 public:
     PictureBox(const QIcon &icon, QWidget *parent)
         : QWidget(parent)
-        , icon_(icon) {}
+        , icon_(icon) {
+        PresentAs(*this, QAccessible::Graphic);
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(QStringLiteral("Program icon"));
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -46,7 +50,7 @@ protected:
             QPainter painter(this);
             icon_.paint(&painter, rect());
         }
-        // It is a tab stop; the keyboard's place must show.
+        // The keyboard's place must show.
         DrawFocusFrame(*this);
     }
 
@@ -60,6 +64,7 @@ QWidget *MakeLine(QWidget *parent, const LineSpec &row) {
     line->setGeometry(TwipsToPixels(row.left), TwipsToPixels(row.top),
                       TwipsToPixels(row.right - row.left), row.pixels);
     line->setAutoFillBackground(true);
+    MarkAsDecoration(*line);
     return line;
 }
 
@@ -97,49 +102,41 @@ void ShowLinkFocus(QLabel *link, bool focused) {
     link->setAutoFillBackground(focused);
 }
 
-// Space and Enter open a focused link, as they press a focused button.
-bool OpensLink(const QKeyEvent &key) {
-    return IsPlainEnter(key) || (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier);
-}
-
 } // namespace
 
 AboutWindow::AboutWindow(MessageSink &messages, OsServices &os)
     : QDialog(nullptr)
     , messages_(messages)
     , os_(os) {
+    // A dialog to a screen reader, which leaves its icon and lines out.
+    PresentAs(*this, QAccessible::Dialog);
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Hourvane v2"));
-    // A tool window stays out of the taskbar; the dialog border has only the
-    // close box.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    UseFixedDialogFrame(this);
     // Qt leaves tool windows out of the count of open windows; this one
     // counts, so the program keeps running while it is open and ends when it
     // is the last window closed.
     setAttribute(Qt::WA_QuitOnClose, true);
-    KeepFromBeingMaximised(*this);
     setWindowIcon(ProgramIcon());
 
     iconBox_ = new PictureBox(ProgramIcon(), this);
     iconBox_->setObjectName(QStringLiteral("picIcon"));
     iconBox_->setGeometry(ToPixels(kIconBox));
-    iconBox_->setFocusPolicy(Qt::StrongFocus);
-    iconBox_->setAccessibleName(QStringLiteral("Program icon"));
 
     // The title is in the window's text colour, black on the usual light
     // window and legible on a dark one.
     MakeLabel(this, kTitle);
     MakeLabel(this, kVersion);
     MakeLabel(this, kFeedbackCaption);
-    feedbackLink_ = MakeLabel(this, kFeedbackLink);
-    feedbackLink_->setCursor(Qt::PointingHandCursor);
-    // A name of its own would hide the address from a screen reader.
-    feedbackLink_->setAccessibleName(QStringLiteral("Feedback address, ") +
-                                     QString::fromUtf8(kFeedbackAddress));
     // Reached by Tab after the buttons, so the mail link works from the
-    // keyboard too: Space or Enter opens it.
-    feedbackLink_->setFocusPolicy(Qt::StrongFocus);
+    // keyboard too: Space or Enter opens it. A screen reader hears what it
+    // does, and the address as its description, in place of the tooltip's
+    // "Click Once".
+    feedbackLink_ = MakeLink(this, kFeedbackLink);
+    feedbackLink_->setAccessibleName(QStringLiteral("Send feedback by mail"));
+    feedbackLink_->setAccessibleDescription(QStringLiteral("Opens a new mail message to ") +
+                                            QString::fromUtf8(kFeedbackAddress));
+    connect(feedbackLink_, &LinkLabel::activated, this, &AboutWindow::openMailLink);
     feedbackLink_->installEventFilter(this);
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         lines_[i] = MakeLine(this, kLines[i]);
@@ -188,22 +185,6 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event) {
         return QDialog::eventFilter(watched, event);
     }
     switch (event->type()) {
-    case QEvent::MouseButtonRelease: {
-        // One click on the address suffices: the button going up over it.
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            feedbackLink_->rect().contains(mouse->position().toPoint())) {
-            openMailLink();
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyPress:
-        if (OpensLink(*static_cast<QKeyEvent *>(event))) {
-            openMailLink();
-            return true;
-        }
-        break;
     case QEvent::FocusIn:
         ShowLinkFocus(feedbackLink_, true);
         break;

@@ -3,11 +3,11 @@
 #include <QDialog>
 #include <array>
 
-class QLabel;
 class QPushButton;
 
 namespace hourvane {
 
+class LinkLabel;
 class MessageSink;
 class OsServices;
 
@@ -21,7 +21,7 @@ public:
     AboutWindow(MessageSink &messages, OsServices &os);
 
     QWidget *iconBox() const { return iconBox_; }
-    QLabel *feedbackLink() const { return feedbackLink_; }
+    LinkLabel *feedbackLink() const { return feedbackLink_; }
     QPushButton *okButton() const { return okButton_; }
     QPushButton *sysInfoButton() const { return sysInfoButton_; }
 
@@ -41,7 +41,7 @@ private:
     MessageSink &messages_;
     OsServices &os_;
     QWidget *iconBox_ = nullptr;
-    QLabel *feedbackLink_ = nullptr;
+    LinkLabel *feedbackLink_ = nullptr;
     QPushButton *okButton_ = nullptr;
     QPushButton *sysInfoButton_ = nullptr;
     std::array<QWidget *, 2> lines_{};

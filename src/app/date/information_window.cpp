@@ -1,6 +1,7 @@
 #include "app/date/information_window.h"
 
 #include "app/date/information_layout.h"
+#include "app/widgets/accessible_roles.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/window_placement.h"
 
@@ -16,6 +17,8 @@ namespace hourvane {
 using namespace information_layout;
 
 InformationWindow::InformationWindow() {
+    // A window to a screen reader, which Qt would take for a filler.
+    PresentAs(*this, QAccessible::Window);
     setObjectName(QStringLiteral("Information"));
     setWindowTitle(QStringLiteral("Information"));
     UseMinimiseOnlyFrame(this);

@@ -1,5 +1,6 @@
 #include "app/date/signal_light.h"
 
+#include "app/widgets/accessible_roles.h"
 #include "app/widgets/focus_frame.h"
 
 #include <QPalette>
@@ -9,6 +10,8 @@ namespace hourvane {
 SignalLight::SignalLight(const QString &spokenName, QWidget *parent)
     : QFrame(parent)
     , spokenName_(spokenName) {
+    // A status to a screen reader; a frame would be taken for a window.
+    PresentAs(*this, QAccessible::StatusBar);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAutoFillBackground(true);

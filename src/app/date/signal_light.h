@@ -5,8 +5,8 @@
 namespace hourvane {
 
 // A small square that signals by its colour: the button face when off, pure
-// green when on. A screen reader, which sees no colour, hears its name with
-// "on" or "off".
+// green when on. A screen reader, which sees no colour, hears a status: its
+// name with "on" or "off".
 class SignalLight : public QFrame {
     Q_OBJECT
 

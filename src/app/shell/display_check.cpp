@@ -36,9 +36,12 @@ void ReportMissingDisplay(QtMsgType type, const QMessageLogContext &, const QStr
     if (type != QtFatalMsg) {
         return; // the platform plugin's own warnings would only repeat the line below
     }
+    // What a person can do to see the windows; a headless platform would show
+    // them to nobody.
     std::fprintf(stderr,
-                 "%s: cannot open a display (%s); start it in a desktop session, or headless "
-                 "with QT_QPA_PLATFORM=offscreen\n",
+                 "%s: cannot open a display (%s); start it in a desktop session (X11 or "
+                 "Wayland), from one over ssh -X, or on a virtual X server that a VNC viewer "
+                 "shows (Xvfb and x11vnc)\n",
                  ProgramName().c_str(), DisplayInQuestion().c_str());
     std::_Exit(1);
 }

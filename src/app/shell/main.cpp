@@ -29,8 +29,8 @@ int main(int argc, char *argv[]) {
     auto *main = new hourvane::MainWindow({messages, windows, *os});
     main->setAttribute(Qt::WA_DeleteOnClose);
     hourvane::CenterOnScreen(main);
-    main->show();
     // Every window without an icon of its own shows the program's.
-    hourvane::UseProgramIconAfterFirstPaint(*main);
+    hourvane::UseProgramIcon(*main);
+    main->show();
     return QApplication::exec();
 }

@@ -2,14 +2,20 @@
 
 #include "app/about/about_window.h"
 #include "app/calculator/calculator_panel.h"
+#include "app/date/date_calculation_window.h"
 #include "app/date/date_window.h"
 #include "app/fraction/converter_panel.h"
 #include "app/fraction/creator_panel.h"
+#include "app/shell/file_dialogs.h"
 #include "app/shell/main_layout.h"
 #include "app/shell/window_opener.h"
+#include "app/sum/time_sum_window.h"
+#include "app/widgets/accessible_roles.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/keys.h"
+#include "app/widgets/menu_bar_keyboard.h"
 #include "app/widgets/text_box.h"
+#include "app/widgets/window_frame.h"
 #include "app/widgets/window_placement.h"
 
 #include <QAction>
@@ -17,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace hourvane {
 
@@ -24,6 +31,9 @@ using namespace main_layout;
 
 MainWindow::MainWindow(Services services)
     : services_(services) {
+    // Before any control of the program's windows exists, so that a screen
+    // reader that listens already finds each in the role the program gives.
+    UseProgramAccessibility();
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Hourvane v2"));
     UseMinimiseOnlyFrame(this);
@@ -38,8 +48,7 @@ MainWindow::MainWindow(Services services)
     buildMenus();
     chainTabOrder();
 
-    const QRect area = ToPixels(kClientArea);
-    setFixedSize(area.width(), area.height() + menuBar()->sizeHint().height());
+    FixClientSizeBelowMenuBar(*this, ToPixels(kClientArea).size());
     calculator_->firstHours()->setFocus();
 }
 
@@ -58,11 +67,17 @@ void MainWindow::buildMenus() {
                                            &MainWindow::toggleFractionSection);
     hideFractionItem_->setObjectName(QStringLiteral("HFCItem"));
     hideFractionItem_->setCheckable(true);
+    timeSumItem_ = options->addAction(QStringLiteral("&Time Sum"), this, &MainWindow::openTimeSum);
+    timeSumItem_->setObjectName(QStringLiteral("TimeSumItem"));
+    dateCalculationItem_ = options->addAction(QStringLiteral("Date &Calculation"), this,
+                                              &MainWindow::openDateCalculation);
+    dateCalculationItem_->setObjectName(QStringLiteral("DateCalculationItem"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     aboutItem_ = help->addAction(QStringLiteral("&About"), this, &MainWindow::openAbout);
     aboutItem_->setObjectName(QStringLiteral("mnuAboutItem"));
+    ReturnKeyboardFromMenuBar(*menuBar());
 }
 
 void MainWindow::chainTabOrder() {
@@ -74,16 +89,17 @@ void MainWindow::chainTabOrder() {
 void MainWindow::toggleFractionSection() {
     // The action has already flipped its check mark: checked means hidden.
     const bool hidden = hideFractionItem_->isChecked();
-    setOuterWidth(hidden ? kHiddenWidth : kShownWidth);
-    // Hidden beyond the window's edge, the fraction tools are passed over by
-    // Tab; nothing else of them changes.
-    converter_->setTabStops(!hidden);
-    creator_->setTabStops(!hidden);
     // Keys must not go on into a control nobody can see.
     QWidget *focused = focusWidget();
     if (hidden && (converter_->isAncestorOf(focused) || creator_->isAncestorOf(focused))) {
         calculator_->firstHours()->setFocus(Qt::OtherFocusReason);
     }
+    setOuterWidth(hidden ? kHiddenWidth : kShownWidth);
+    // Beyond the window's edge the fraction tools are hidden too, so that Tab
+    // passes over them and a screen reader finds them not showing; what they
+    // hold stays.
+    converter_->setVisible(!hidden);
+    creator_->setVisible(!hidden);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event) {
@@ -99,12 +115,23 @@ void MainWindow::keyPressEvent(QKeyEvent *event) {
 void MainWindow::setOuterWidth(int twips) {
     // The frame the system draws around the client area counts in the outer
     // width; the left edge, top and height stay where they are.
-    const int border = frameGeometry().width() - geometry().width();
-    setFixedWidth(TwipsToPixels(twips) - border);
+    setFixedWidth(TwipsToPixels(twips) - FrameWidth(*this));
 }
 
 void MainWindow::openDate() {
     services_.windows.open<DateWindow>([this] { return new DateWindow(services_); });
+}
+
+void MainWindow::openTimeSum() {
+    services_.windows.open<TimeSumWindow>([this] {
+        return new TimeSumWindow(services_.messages,
+                                 {UserDataFolder(), SystemFileDialogs(), calculator_});
+    });
+}
+
+void MainWindow::openDateCalculation() {
+    services_.windows.open<DateCalculationWindow>(
+        [] { return new DateCalculationWindow(Today()); });
 }
 
 void MainWindow::openAbout() {
@@ -114,7 +141,14 @@ void MainWindow::openAbout() {
 
 void ExitProgram() {
     QApplication::closeAllWindows();
-    QCoreApplication::quit();
+    // A window that holds what is kept nowhere else refuses to close (the
+    // Time Sum's list, when it cannot be saved); the program then goes on
+    // with it, and ends once it is closed as the last window.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::none_of(windows.cbegin(), windows.cend(),
+                     [](const QWidget *window) { return window->isVisible(); })) {
+        QCoreApplication::quit();
+    }
 }
 
 } // namespace hourvane

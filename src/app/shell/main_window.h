@@ -27,6 +27,8 @@ public:
     QAction *exitItem() const { return exitItem_; }
     QAction *dateItem() const { return dateItem_; }
     QAction *hideFractionItem() const { return hideFractionItem_; }
+    QAction *timeSumItem() const { return timeSumItem_; }
+    QAction *dateCalculationItem() const { return dateCalculationItem_; }
     QAction *aboutItem() const { return aboutItem_; }
 
 protected:
@@ -39,6 +41,8 @@ private:
     void toggleFractionSection();
     void setOuterWidth(int twips);
     void openDate();
+    void openTimeSum();
+    void openDateCalculation();
     void openAbout();
 
     Services services_;
@@ -48,11 +52,14 @@ private:
     QAction *exitItem_ = nullptr;
     QAction *dateItem_ = nullptr;
     QAction *hideFractionItem_ = nullptr;
+    QAction *timeSumItem_ = nullptr;
+    QAction *dateCalculationItem_ = nullptr;
     QAction *aboutItem_ = nullptr;
 };
 
 // File > Exit: every window of the program closes at once and the process
-// ends.
+// ends, but for a window that refuses to close because what it holds would
+// be lost; the process then ends when that window is closed.
 void ExitProgram();
 
 } // namespace hourvane

@@ -6,15 +6,13 @@
 
 namespace hourvane {
 
-// Shows a tool's refused input as a warning with its title and, once the box
-// has been closed, empties the tool's fields when the refusal says so.
-template <typename Clear>
-void ReportRefusal(MessageSink &messages, QWidget *parent, const Refusal &refusal, Clear clear) {
+// Shows a tool's refused input as a warning with its title. It returns once
+// the box has been closed, so the fields the refusal empties still show the
+// offending input while the user reads the message; the tool writes what
+// remains shown after it.
+inline void ReportRefusal(MessageSink &messages, QWidget *parent, const Refusal &refusal) {
     messages.show(parent,
                   {ToQString(refusal.title), ToQString(refusal.message), MessageIcon::Warning});
-    if (refusal.clears) {
-        clear();
-    }
 }
 
 } // namespace hourvane

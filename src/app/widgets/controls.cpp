@@ -1,5 +1,7 @@
 #include "app/widgets/controls.h"
 
+#include "app/widgets/command_button.h"
+#include "app/widgets/link_label.h"
 #include "app/widgets/text_box.h"
 
 #include <QCheckBox>
@@ -30,6 +32,17 @@ void SetAccessibleName(QWidget *control, const char *accessibleName) {
     }
 }
 
+// Labels and links are built alike from their row.
+template <typename Label> Label *MakeAnyLabel(QWidget *parent, const LabelSpec &row) {
+    auto *label = new Label(parent);
+    Put(label, row.name, row.place);
+    label->setText(QString::fromLatin1(row.caption));
+    label->setFont(MakeFont(row.font));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTooltip(label, row.tooltip);
+    return label;
+}
+
 // Option buttons and check boxes are built alike from their row.
 template <typename Choice> Choice *MakeChoice(QWidget *parent, const ChoiceSpec &row) {
     auto *choice = new Choice(QString::fromLatin1(row.caption), parent);
@@ -56,7 +69,7 @@ TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &row, const TextBoxStyle
 }
 
 QPushButton *MakeButton(QWidget *parent, const ButtonSpec &row) {
-    auto *button = new QPushButton(QString::fromLatin1(row.caption), parent);
+    auto *button = new CommandButton(QString::fromLatin1(row.caption), parent);
     Put(button, row.name, row.place);
     button->setFont(MakeFont(row.font));
     button->setAutoDefault(false);
@@ -66,12 +79,11 @@ QPushButton *MakeButton(QWidget *parent, const ButtonSpec &row) {
 }
 
 QLabel *MakeLabel(QWidget *parent, const LabelSpec &row) {
-    auto *label = new QLabel(QString::fromLatin1(row.caption), parent);
-    Put(label, row.name, row.place);
-    label->setFont(MakeFont(row.font));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTooltip(label, row.tooltip);
-    return label;
+    return MakeAnyLabel<QLabel>(parent, row);
+}
+
+LinkLabel *MakeLink(QWidget *parent, const LabelSpec &row) {
+    return MakeAnyLabel<LinkLabel>(parent, row);
 }
 
 QRadioButton *MakeOption(QWidget *parent, const ChoiceSpec &row) {
@@ -95,16 +107,6 @@ QGroupBox *MakeFrame(QWidget *parent, const char *name, const hourvane::Place &p
 
 void SetTabStop(QWidget *control, bool tabStop) {
     control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-void SetTabStops(const QList<QWidget *> &controls, bool tabStop) {
-    for (QWidget *control : controls) {
-        SetTabStop(control, tabStop);
-    }
-}
-
-bool IsTabStop(const QWidget *control) {
-    return (control->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 void SetTabOrder(const QList<QWidget *> &controls) {

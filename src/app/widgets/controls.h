@@ -16,6 +16,7 @@ class QWidget;
 
 namespace hourvane {
 
+class LinkLabel;
 class TextBox;
 
 // The layout tables of the windows are arrays of these rows: one row a
@@ -62,6 +63,7 @@ struct TextBoxStyle {
 TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &row, const TextBoxStyle &style);
 QPushButton *MakeButton(QWidget *parent, const ButtonSpec &row);
 QLabel *MakeLabel(QWidget *parent, const LabelSpec &row);
+LinkLabel *MakeLink(QWidget *parent, const LabelSpec &row);
 QRadioButton *MakeOption(QWidget *parent, const ChoiceSpec &row);
 QCheckBox *MakeCheckBox(QWidget *parent, const ChoiceSpec &row);
 QGroupBox *MakeFrame(QWidget *parent, const char *name, const Place &place,
@@ -70,8 +72,6 @@ QGroupBox *MakeFrame(QWidget *parent, const char *name, const Place &place,
 // A control that is not a tab stop is passed over by Tab but can still be
 // clicked into.
 void SetTabStop(QWidget *control, bool tabStop);
-void SetTabStops(const QList<QWidget *> &controls, bool tabStop);
-bool IsTabStop(const QWidget *control);
 
 // Chains the controls into the keyboard focus order, first to last.
 void SetTabOrder(const QList<QWidget *> &controls);

@@ -1,5 +1,9 @@
 #include "app/widgets/text_box.h"
 
+#include "app/widgets/focus_frame.h"
+
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -47,15 +51,45 @@ qsizetype LengthOfCharacters(const QString &text, int count) {
     return end;
 }
 
+// A line break ends what a single line takes of a text.
+bool IsLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r';
+}
+
+// What a single line cannot show: control characters (tab, escape, DEL and
+// the like) and the Unicode line and paragraph separators.
+bool IsUnshowable(QChar c) {
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
+// The text up to its first line break, without what a single line cannot
+// show.
+QString ShowableFirstLine(const QString &text) {
+    QString taken;
+    taken.reserve(text.size());
+    for (const QChar c : text) {
+        if (IsLineBreak(c)) {
+            break;
+        }
+        if (!IsUnshowable(c)) {
+            taken.append(c);
+        }
+    }
+    return taken;
+}
+
 } // namespace
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent) {
     // QLineEdit's own maximum counts UTF-16 units and would cut a character
-    // in half; the limit is kept here instead, on every way text comes in
-    // (keys, input methods, pasting, dropping).
+    // in half, and it takes control characters it cannot show; both are kept
+    // out here instead, on every way text comes in (keys, input methods,
+    // pasting, dropping).
     setMaxLength(kUnlimited);
-    connect(this, &QLineEdit::textEdited, this, &TextBox::keepWithinLimit);
+    connect(this, &QLineEdit::textEdited, this, &TextBox::takeEdit);
     connect(this, &QLineEdit::textChanged, this, [this] { before_ = text(); });
 }
 
@@ -64,6 +98,9 @@ void TextBox::setTypingLimit(int characters) {
 }
 
 void TextBox::write(const QString &text) {
+    if (text == this->text()) {
+        return;
+    }
     // Raise the length first: QLineEdit would cut the text to its maximum.
     setMaxLength(std::max<int>(kUnlimited, static_cast<int>(text.size())));
     setText(text);
@@ -71,8 +108,19 @@ void TextBox::write(const QString &text) {
     setCursorPosition(0);
 }
 
-void TextBox::keepWithinLimit(const QString &edited) {
-    if (limit_ == 0 || CharacterCount(edited) <= limit_) {
+void TextBox::paintEvent(QPaintEvent *event) {
+    QLineEdit::paintEvent(event);
+    if (isReadOnly()) {
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        DrawFocusFrame(*this, style()->subElementRect(QStyle::SE_LineEditContents, &frame, this));
+    }
+}
+
+void TextBox::takeEdit(const QString &edited) {
+    // Most edits are one shown character within the limit.
+    const bool showable = std::none_of(edited.cbegin(), edited.cend(), IsUnshowable);
+    if (showable && (limit_ == 0 || CharacterCount(edited) <= limit_)) {
         return;
     }
     // What the edit put in lies between the part before it and the part
@@ -93,10 +141,16 @@ void TextBox::keepWithinLimit(const QString &edited) {
     const QString kept = edited.left(head) + edited.mid(insertedEnd);
     const QString inserted = edited.mid(head, insertedEnd - head);
 
-    const int room = std::max(0, limit_ - CharacterCount(kept));
-    const QString fitting = inserted.left(LengthOfCharacters(inserted, room));
-    setText(edited.left(head) + fitting + edited.mid(insertedEnd));
-    setCursorPosition(static_cast<int>(head + fitting.size()));
+    QString taken = ShowableFirstLine(inserted);
+    if (limit_ != 0) {
+        const int room = std::max(0, limit_ - CharacterCount(kept));
+        taken.truncate(LengthOfCharacters(taken, room));
+    }
+    if (taken == inserted) {
+        return;
+    }
+    setText(edited.left(head) + taken + edited.mid(insertedEnd));
+    setCursorPosition(static_cast<int>(head + taken.size()));
 }
 
 } // namespace hourvane

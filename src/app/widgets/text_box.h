@@ -4,11 +4,14 @@
 
 namespace hourvane {
 
-// A single-line field whose typing limit bounds only what the user types or
-// pastes, counted in characters as a person sees them: an emoji or a letter
-// with its accents is one, and what does not fit is left out whole, never
-// half a character. Text the program writes with write() is kept whole,
-// however long; a field that holds more than the limit takes no further
+// A single-line field that holds only what it can show. Of what the user
+// types, pastes or drops, a line break ends what is taken (its first line is
+// kept) and other control characters are left out, so that what the field
+// shows is what the program reads. Its typing limit then bounds what remains,
+// counted in characters as a person sees them: an emoji or a letter with its
+// accents is one, and what does not fit is left out whole, never half a
+// character. Text the program writes with write() is kept whole and as it
+// is, however long; a field that holds more than the limit takes no further
 // typing until it is shortened.
 class TextBox : public QLineEdit {
     Q_OBJECT
@@ -20,11 +23,19 @@ public:
     void setTypingLimit(int characters);
     int typingLimit() const { return limit_; }
 
+    // A text the field shows already is left alone, so that its cursor,
+    // selection and undo stay as the user left them.
     void write(const QString &text);
 
+protected:
+    // A locked field draws no caret, and some styles no focused border, so it
+    // shows the focus frame inside its border while it has the keyboard.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
-    // Cuts what the user has just put in to the characters that fit.
-    void keepWithinLimit(const QString &edited);
+    // Cuts what the user has just put in to its first line of characters
+    // that can be shown, and those to the ones that fit.
+    void takeEdit(const QString &edited);
 
     int limit_ = 0;
     // The text before the user's latest edit.

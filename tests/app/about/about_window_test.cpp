@@ -4,11 +4,13 @@
 #include "app/services/os_services.h"
 #include "app/shell/main_window.h"
 #include "app/shell/window_opener.h"
+#include "app/widgets/link_label.h"
 #include "app/widgets/twips.h"
 #include "platform/platform_fakes.h"
 #include "support/recording_message_sink.h"
 #include "support/window_checks.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -61,6 +63,7 @@ private slots:
     void fitsEveryCaptionInItsControl();
     void tabsFromOKToTheIconToSystemInfoToTheAddress();
     void theIconShowsTheKeyboardFocus();
+    void theDefaultButtonShowsTheKeyboardFocus();
     void theFocusedAddressOpensTheMailLinkByKey();
     void keys_data();
     void keys();
@@ -68,6 +71,7 @@ private slots:
     void systemInfoWithNothingRegisteredShowsTheMessage();
     void systemInfoStartsTheRegisteredTool();
     void clickingTheAddressOnceOpensTheMailLink();
+    void aScreenReaderOpensTheMailLinkAsAClickDoes();
     void helpAboutTwiceGivesOneWindow();
     void showsTheProgramIcon();
     void programIconIsDrawnForEverySizeAndScale();
@@ -221,6 +225,11 @@ void AboutWindowTest::theIconShowsTheKeyboardFocus() {
     testing::VerifyTabbingOntoShowsTheFocus(about_->okButton(), about_->iconBox());
 }
 
+// OK, the default button, shows the focus when Tab comes round to it.
+void AboutWindowTest::theDefaultButtonShowsTheKeyboardFocus() {
+    testing::VerifyTabbingOntoShowsTheFocus(about_->feedbackLink(), about_->okButton());
+}
+
 void AboutWindowTest::theFocusedAddressOpensTheMailLinkByKey() {
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -257,6 +266,7 @@ void AboutWindowTest::keys_data() {
     const QList<int> toIcon{Qt::Key_Tab};
     const QList<int> toSysInfo{Qt::Key_Tab, Qt::Key_Tab};
     const QList<int> backToIcon{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab};
+    const QList<int> toAddress{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab};
     QTest::newRow("Escape on cmdOK") << none << "cmdOK" << int(Qt::Key_Escape) << true;
     QTest::newRow("Escape on picIcon") << toIcon << "picIcon" << int(Qt::Key_Escape) << true;
     QTest::newRow("Escape on cmdSysInfo")
@@ -270,7 +280,6 @@ void AboutWindowTest::keys_data() {
         << toSysInfo << "cmdSysInfo" << int(Qt::Key_Return) << false;
     QTest::newRow("Enter on cmdSysInfo")
         << toSysInfo << "cmdSysInfo" << int(Qt::Key_Enter) << false;
-    const QList<int> toAddress{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab};
     QTest::newRow("Escape on Label3") << toAddress << "Label3" << int(Qt::Key_Escape) << true;
 }
 
@@ -339,6 +348,17 @@ void AboutWindowTest::clickingTheAddressOnceOpensTheMailLink() {
     QCOMPARE(AboutWindow::mailLink(), QString::fromStdString(expected));
     QVERIFY(about_->isVisible());
     QVERIFY(messages_.messages.isEmpty());
+}
+
+void AboutWindowTest::aScreenReaderOpensTheMailLinkAsAClickDoes() {
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(about_->feedbackLink())->actionInterface();
+    QVERIFY(actions != nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    const std::string expected =
+        std::string("mailto:") + kFeedbackAddress + "?subject=Hourvane%20v2%20Feedback";
+    QCOMPARE(os_->links_.links, std::vector<std::string>{expected});
+    QVERIFY(about_->isVisible());
 }
 
 void AboutWindowTest::helpAboutTwiceGivesOneWindow() {

@@ -5,19 +5,23 @@
 #include "app/shell/window_opener.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
+#include "app/widgets/window_frame.h"
 #include "support/recording_message_sink.h"
 #include "support/window_checks.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace hourvane;
@@ -26,6 +30,26 @@ namespace {
 
 // A stand-in secondary window for the open operation.
 class ProbeWindow : public QWidget {};
+
+// How much darker the control looks with its caption, in the font given,
+// than without it: the ink of its text, summed over its pixels.
+qint64 CaptionInk(QWidget *control, const QFont &font) {
+    const QFont kept = control->font();
+    const QVariant caption = control->property("text");
+    control->setFont(font);
+    const QImage written = control->grab().toImage();
+    control->setProperty("text", QString());
+    const QImage blank = control->grab().toImage();
+    control->setProperty("text", caption);
+    control->setFont(kept);
+    qint64 ink = 0;
+    for (int y = 0; y < written.height(); ++y) {
+        for (int x = 0; x < written.width(); ++x) {
+            ink += std::max(0, qGray(blank.pixel(x, y)) - qGray(written.pixel(x, y)));
+        }
+    }
+    return ink;
+}
 
 } // namespace
 
@@ -41,7 +65,13 @@ private slots:
     void placesEveryControlAtItsTwips();
     void fitsEveryCaptionInItsControl();
     void keepsFieldPropertiesOfTheLayout();
+    void drawsBoldCaptionsBold_data();
+    void drawsBoldCaptionsBold();
+    void lockedFieldsShowTheKeyboardFocus_data();
+    void lockedFieldsShowTheKeyboardFocus();
     void pastingKeepsWholeCharactersInEveryLimitedField();
+    void controlCharactersNeverReachAField_data();
+    void controlCharactersNeverReachAField();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void tabsThroughTheControlsInOrder();
@@ -50,6 +80,9 @@ private slots:
     void hidingTakesTheFocusOutOfTheSection_data();
     void hidingTakesTheFocusOutOfTheSection();
     void menusCarryTheirAccessKeys();
+    void escapeInAMenuGivesTheKeyboardBack_data();
+    void escapeInAMenuGivesTheKeyboardBack();
+    void altAloneLeavesTheKeyboardInTheWindow();
     void programTextIsShownWholeButTypingIsLimited();
     void openingASecondaryWindowTwiceGivesOne();
     void exitClosesEveryWindow();
@@ -103,10 +136,12 @@ void MainWindowTest::startsWithEveryFieldEmptyAndFocusInFirstHours() {
     QVERIFY(!(main_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(main_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(main_->minimumSize(), main_->maximumSize());
-    // Display(4) covers Display(9), which lies in the frame beneath it.
+    // Display(4) stands where Display(9) lies in the frame beneath it, which
+    // stays hidden until "X" or "/".
     const QPoint middle = calculator.secondMinutes()->geometry().center();
     QCOMPARE(main_->centralWidget()->childAt(middle + calculator.pos()),
              calculator.secondMinutes());
+    QVERIFY(!calculator.constantField()->isVisible());
 }
 
 void MainWindowTest::placesEveryControlAtItsTwips_data() {
@@ -152,6 +187,17 @@ void MainWindowTest::pastingKeepsWholeCharactersInEveryLimitedField() {
     // The constant takes six characters once "X" has been pressed.
     main_->calculator()->multiplyButton()->click();
     testing::VerifyPastingKeepsWholeCharacters(main_);
+}
+
+void MainWindowTest::controlCharactersNeverReachAField_data() {
+    testing::AddControlCharacterRows();
+}
+
+void MainWindowTest::controlCharactersNeverReachAField() {
+    testing::VerifyEntryRow(main_);
+    // The constant takes six characters once "X" has been pressed.
+    main_->calculator()->multiplyButton()->click();
+    testing::VerifyEntryRow(main_);
 }
 
 void MainWindowTest::enterPressesTheFocusedButton_data() {
@@ -208,6 +254,63 @@ void MainWindowTest::keepsFieldPropertiesOfTheLayout() {
     QCOMPARE(main_->creator()->resultField()->typingLimit(), 11);
 }
 
+void MainWindowTest::drawsBoldCaptionsBold_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    // One control of each kind and size of bold caption; a field shows the
+    // caption as its text.
+    QTest::newRow("button, 8.25 points") << "Command9"
+                                         << "Convert";
+    QTest::newRow("option, 8.25 points") << "Option1"
+                                         << "Hrs";
+    QTest::newRow("label, 9.75 points") << "Label3"
+                                        << "Fraction Converter";
+    QTest::newRow("heading, serif 12 points") << "Label1(0)"
+                                              << "Hour";
+    QTest::newRow("field, 12 points") << "Text1"
+                                      << "12.5";
+}
+
+// A bold caption is drawn in the bold face: its ink clearly darker or wider
+// than the same text in the regular face.
+void MainWindowTest::drawsBoldCaptionsBold() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    auto *control = main_->findChild<QWidget *>(name);
+    QVERIFY2(control != nullptr, qPrintable(name));
+    control->setProperty("text", caption);
+    QVERIFY(control->font().bold());
+    QFont regular = control->font();
+    regular.setBold(false);
+    const qint64 bold = CaptionInk(control, control->font());
+    const qint64 plain = CaptionInk(control, regular);
+    QVERIFY2(plain > 0, "the regular caption shows no ink");
+    // Bold measures 1.45 to 1.6 times the regular ink; a bold face drawn
+    // with the regular one's stems (Windows's GDI at 11 to 16 pixels)
+    // measures 0.95 to 1.25.
+    QVERIFY2(bold * 10 >= plain * 13,
+             qPrintable(QStringLiteral("bold ink %1, regular %2").arg(bold).arg(plain)));
+}
+
+void MainWindowTest::lockedFieldsShowTheKeyboardFocus_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("control");
+    // A result field of each tool, empty as at start.
+    QTest::newRow("calculator") << "Command5"
+                                << "Display(6)";
+    QTest::newRow("converter") << "Command8"
+                               << "Text2";
+    QTest::newRow("creator") << "Command12"
+                             << "Text8";
+}
+
+void MainWindowTest::lockedFieldsShowTheKeyboardFocus() {
+    QFETCH(QString, before);
+    QFETCH(QString, control);
+    testing::VerifyTabbingOntoShowsTheFocus(main_->findChild<QWidget *>(before),
+                                            main_->findChild<QWidget *>(control));
+}
+
 QStringList MainWindowTest::tabWalk(int steps) {
     QStringList names;
     for (int i = 0; i < steps; ++i) {
@@ -219,21 +322,36 @@ QStringList MainWindowTest::tabWalk(int steps) {
 
 void MainWindowTest::tabsThroughTheControlsInOrder() {
     // Qt treats an exclusive group of option buttons as one tab stop, its
-    // first button; the arrow keys move within the group.
+    // first button; the arrow keys move within the group. The constant field,
+    // last in the order, is passed over while Display(4) stands in its place.
     const QStringList expected = {
         "Display(1)", "Display(2)", "Command1",   "Command2", "Command3",   "Command4",
         "Display(3)", "Display(4)", "Display(5)", "Command5", "Display(6)", "Display(7)",
         "Display(8)", "Command6",   "Command7",   "Text1",    "Option1",    "Command9",
         "Command8",   "Text2",      "Text3",      "Text4",    "Text5",      "Text6",
-        "Text7",      "Command11",  "Command12",  "Text8",    "Option3",    "Display(9)",
-        "Display(0)"};
-    // Display(9) is hidden behind Display(4) only by stacking, so it is reached.
+        "Text7",      "Command11",  "Command12",  "Text8",    "Option3",    "Display(0)"};
     QCOMPARE(tabWalk(static_cast<int>(expected.size())), expected);
+
+    // Once "X" has put it on top, it is reached, and the second set is not.
+    const CalculatorPanel &calculator = *main_->calculator();
+    calculator.multiplyButton()->click();
+    calculator.divideButton()->setFocus();
+    QCOMPARE(tabWalk(1), QStringList({"Command5"}));
+    main_->creator()->resultField()->setFocus();
+    QCOMPARE(tabWalk(3), QStringList({"Option3", "Display(9)", "Display(0)"}));
+
+    // After "+" or Clear it is passed over again.
+    for (QPushButton *button : {calculator.addButton(), calculator.clearButton()}) {
+        calculator.multiplyButton()->click();
+        button->click();
+        main_->creator()->resultField()->setFocus();
+        QCOMPARE(tabWalk(2), QStringList({"Option3", "Display(0)"}));
+    }
 }
 
 void MainWindowTest::hidingTheFractionSectionNarrowsAndSkipsItsControls() {
     QAction *item = main_->hideFractionItem();
-    const int border = main_->frameGeometry().width() - main_->width();
+    const int border = FrameWidth(*main_);
     const QPoint topLeft = main_->pos();
     const int height = main_->height();
 
@@ -325,6 +443,62 @@ void MainWindowTest::menusCarryTheirAccessKeys() {
          {main_->exitItem(), main_->dateItem(), main_->hideFractionItem(), main_->aboutItem()}) {
         QVERIFY(item->shortcut().isEmpty());
     }
+}
+
+void MainWindowTest::escapeInAMenuGivesTheKeyboardBack_data() {
+    QTest::addColumn<int>("accessKey"); // 0: the menu's title clicked
+    QTest::addColumn<int>("title");     // its place in the menu bar
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << 0;
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << 1;
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << 2;
+    QTest::newRow("Help clicked") << 0 << 2;
+}
+
+// Once Escape has closed the menu, the keys go where the focus is drawn, not
+// into a menu bar that shows nothing of holding them.
+void MainWindowTest::escapeInAMenuGivesTheKeyboardBack() {
+    QFETCH(int, accessKey);
+    QFETCH(int, title);
+    const CalculatorPanel &calculator = *main_->calculator();
+    QCOMPARE(QApplication::focusWidget(), calculator.firstHours());
+    QMenuBar *bar = main_->menuBar();
+    if (accessKey != 0) {
+        QTest::keyClick(main_, Qt::Key(accessKey), Qt::AltModifier);
+    } else {
+        QAction *clicked = bar->actions().at(title);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(clicked).center());
+    }
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->menuAction(), bar->actions().at(title));
+
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(QApplication::focusWidget(), calculator.firstHours());
+    QCOMPARE(bar->activeAction(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(calculator.firstHours()->text(), QStringLiteral("7"));
+    QCOMPARE(QApplication::focusWidget(), calculator.firstMinutes());
+}
+
+void MainWindowTest::altAloneLeavesTheKeyboardInTheWindow() {
+    TextBox *hours = main_->calculator()->firstHours();
+    QTest::keyClick(hours, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), hours);
+    QCOMPARE(main_->menuBar()->activeAction(), nullptr);
+    QTest::keyClicks(hours, QStringLiteral("7"));
+    QCOMPARE(hours->text(), QStringLiteral("7"));
+
+    // Alt with an access key still opens the menu, and the arrow keys go
+    // from menu to menu.
+    QTest::keyClick(main_, Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->objectName(), QStringLiteral("mnuHelp"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), hours);
 }
 
 void MainWindowTest::programTextIsShownWholeButTypingIsLimited() {

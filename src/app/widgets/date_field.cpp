@@ -5,10 +5,14 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 #include <cstdint>
 #include <variant>
@@ -47,6 +51,24 @@ int StepOf(const QKeyEvent &key) {
     return key.key() == Qt::Key_Up ? 1 : key.key() == Qt::Key_Down ? -1 : 0;
 }
 
+// The arrow of a drop-down list, as the style draws it in the field's
+// colours: the calendar drops down from the field as a list would.
+QIcon DropDownIcon(const QWidget &field) {
+    const QStyle *style = field.style();
+    const int side = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &field);
+    const qreal ratio = field.devicePixelRatioF();
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QStyleOption option;
+    option.initFrom(&field);
+    option.rect = QRect(0, 0, side, side);
+    style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, &field);
+    painter.end();
+    return QIcon(picture);
+}
+
 } // namespace
 
 DateField::DateField(QWidget *parent)
@@ -76,8 +98,7 @@ DateField::DateField(QWidget *parent)
     connect(calendar_, &QCalendarWidget::activated, this, pick);
     connect(calendar_, &QCalendarWidget::clicked, this, pick);
 
-    calendarAction_ =
-        addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    calendarAction_ = addAction(DropDownIcon(*this), QLineEdit::TrailingPosition);
     calendarAction_->setText(QStringLiteral("Open the calendar"));
     connect(calendarAction_, &QAction::triggered, this, &DateField::openCalendar);
 
@@ -145,6 +166,16 @@ void DateField::openCalendar() {
 
 void DateField::closeCalendar() {
     calendar_->hide();
+}
+
+void DateField::changeEvent(QEvent *event) {
+    TextBox::changeEvent(event);
+    const bool looksChanged = event->type() == QEvent::PaletteChange ||
+                              event->type() == QEvent::StyleChange ||
+                              event->type() == QEvent::EnabledChange;
+    if (looksChanged && calendarAction_ != nullptr) {
+        calendarAction_->setIcon(DropDownIcon(*this));
+    }
 }
 
 void DateField::keyPressEvent(QKeyEvent *event) {

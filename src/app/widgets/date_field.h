@@ -38,6 +38,8 @@ public:
     QAction *calendarAction() const { return calendarAction_; }
 
 protected:
+    // The button's arrow follows the field's colours and style.
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

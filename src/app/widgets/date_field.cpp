@@ -93,7 +93,7 @@ DateField::DateField(QWidget *parent)
         if (const auto date = FromQDate(picked)) {
             writeDate(*date);
         }
-        closeCalendar();
+        calendar_->hide();
     };
     connect(calendar_, &QCalendarWidget::activated, this, pick);
     connect(calendar_, &QCalendarWidget::clicked, this, pick);
@@ -162,10 +162,6 @@ void DateField::openCalendar() {
     setFocus(Qt::OtherFocusReason);
     calendar_->show();
     calendar_->setFocus(Qt::PopupFocusReason);
-}
-
-void DateField::closeCalendar() {
-    calendar_->hide();
 }
 
 void DateField::changeEvent(QEvent *event) {

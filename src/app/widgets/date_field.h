@@ -34,8 +34,6 @@ public:
     void openCalendar();
 
     QCalendarWidget *calendarWidget() const { return calendar_; }
-    // The button at the field's end that opens the calendar.
-    QAction *calendarAction() const { return calendarAction_; }
 
 protected:
     // The button's arrow follows the field's colours and style.
@@ -52,9 +50,9 @@ private:
     void writeDate(Date date);
     // Holds the text's date as the last, when it is one.
     void rememberDate();
-    void closeCalendar();
 
     QCalendarWidget *calendar_ = nullptr;
+    // The button at the field's end that opens the calendar.
     QAction *calendarAction_ = nullptr;
     // The last date the text was, which the calendar opens on when the text
     // is none.

@@ -39,6 +39,8 @@ inline constexpr std::string_view kDayFromThe1st = "Sorry, But The Days Of A Mon
 inline constexpr std::string_view kMonthOf31Days = "Sorry, But That Month Has Only 31 Days";
 inline constexpr std::string_view kFebruaryOf28Days =
     "Sorry, But February Has Only 28 Days In That Year";
+// A typed date of another shape than the one dates are written in.
+inline constexpr std::string_view kTypeADateAsIso = "Type A Date As YYYY-MM-DD";
 // A period, or a date it would reach, outside what is served.
 inline constexpr std::string_view kPeriodPartFrom0To99999 =
     "Sorry, But Each Part Of A Period Must Be From 0 To 99,999";

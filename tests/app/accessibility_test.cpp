@@ -282,6 +282,9 @@ void AccessibilityTest::controlsHaveTheRolesScreenReadersExpect_data() {
     row("TimeSum", "TimeSum", QAccessible::Window);
     row("DateCalculation", "DateCalculation", QAccessible::Window);
     row("frmAbout", "frmAbout", QAccessible::Dialog);
+    // A date is typed: a screen reader says so, and reads what is typed.
+    row("DateCalculation", "FromDate", QAccessible::EditableText);
+    row("DateCalculation", "ToDate", QAccessible::EditableText);
     row("Date", "Day", QAccessible::ComboBox);
     row("Date", "Month", QAccessible::ComboBox);
     // Qt gives a frame the role that a screen reader takes for a window.
@@ -335,9 +338,8 @@ void AccessibilityTest::decorationStaysOutOfTheTree() {
     // What stays is what a person reads or uses.
     QStringList controls = listed.mid(1);
     controls.sort();
-    QCOMPARE(controls,
-             QStringList({"Label2", "Label3", "cmdOK", "cmdSysInfo", "lblTitle", "lblVersion",
-                          "picIcon"}));
+    QCOMPARE(controls, QStringList({"Label2", "Label3", "cmdOK", "cmdSysInfo", "lblTitle",
+                                    "lblVersion", "picIcon"}));
 }
 
 // A screen reader must not find what nobody can see: the constant field

@@ -10,8 +10,9 @@
 namespace hourvane {
 namespace {
 
-DateCheck Checked(const PickedDate &picked) {
-    return MakeDate(picked.year, picked.month, picked.day);
+// Why the field's text is no date, after the field's name.
+std::string Labelled(const char *label, const DateCheck &read) {
+    return label + std::string(std::get<Refusal>(read).message);
 }
 
 BetweenShown BetweenOf(Date from, Date to, bool countEndDate) {
@@ -41,32 +42,33 @@ PeriodShown PeriodOf(Date from, const Period &period) {
 DateCalculationShown ShownFor(const DateCalculationInputs &inputs) {
     DateCalculationShown shown;
     shown.inputs = inputs;
-    const DateCheck from = Checked(inputs.from);
-    const DateCheck to = Checked(inputs.to);
-    // The date fields hold served dates only; should one not be, its message
-    // stands where the results that need it would be.
-    if (const auto *refusal = std::get_if<Refusal>(&from)) {
-        const std::string message(refusal->message);
-        shown.between.difference = message;
-        shown.period.note = message;
-        shown.aboutFrom = message;
-        return shown;
+    const DateCheck from = ReadTypedDate(inputs.from);
+    const DateCheck to = ReadTypedDate(inputs.to);
+    const auto *fromDate = std::get_if<Date>(&from);
+    const auto *toDate = std::get_if<Date>(&to);
+    // A result needs every date it follows from; without one it stays empty.
+    if (fromDate != nullptr && toDate != nullptr) {
+        shown.between = BetweenOf(*fromDate, *toDate, inputs.countEndDate);
     }
-    const Date fromDate = std::get<Date>(from);
-    if (const auto *refusal = std::get_if<Refusal>(&to)) {
-        shown.between.difference = std::string(refusal->message);
-    } else {
-        shown.between = BetweenOf(fromDate, std::get<Date>(to), inputs.countEndDate);
+    if (fromDate != nullptr) {
+        shown.period = PeriodOf(*fromDate, inputs.period);
+        shown.aboutFrom = DateFactsText(AboutDate(*fromDate));
     }
-    shown.period = PeriodOf(fromDate, inputs.period);
-    shown.aboutFrom = DateFactsText(AboutDate(fromDate));
+    // One message at a time, where a refused period's stands: the From
+    // date's first, as every result needs it, and in place of the period's
+    // own note until the date is mended.
+    if (fromDate == nullptr) {
+        shown.period.note = Labelled(kFromDateLabel, from);
+    } else if (toDate == nullptr) {
+        shown.period.note = Labelled(kToDateLabel, to);
+    }
     return shown;
 }
 
-DateCalculationShown StartShown(const PickedDate &today) {
+DateCalculationShown StartShown(Date today) {
     DateCalculationInputs start;
-    start.from = today;
-    start.to = today;
+    start.from = IsoDateText(today);
+    start.to = start.from;
     return ShownFor(start);
 }
 

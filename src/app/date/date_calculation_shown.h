@@ -1,25 +1,17 @@
 #pragma once
 
+#include "date/civil_date.h"
 #include "date/date_shift.h"
 
 #include <string>
 
 namespace hourvane {
 
-// A date as the user picked it: the year, month and day a date field holds,
-// which the core checks before it counts with them.
-struct PickedDate {
-    int year = 1;
-    int month = 1;
-    int day = 1;
-
-    friend bool operator==(const PickedDate &, const PickedDate &) = default;
-};
-
-// What the user picks and types in the Date Calculation window.
+// What the user picks and types in the Date Calculation window: the dates
+// as typed, which the core reads.
 struct DateCalculationInputs {
-    PickedDate from;
-    PickedDate to;
+    std::string from; // "2024-02-29", or whatever else is typed
+    std::string to;
     bool countEndDate = false;
     // Added to the From date or taken from it.
     Period period;
@@ -38,7 +30,8 @@ struct BetweenShown {
 };
 
 // The date the period reaches from the From date. A refused period leaves
-// the date and weekday empty, and its message stands in the note.
+// the date and weekday empty, and its message stands in the note; so does a
+// date that is none, named by its field.
 struct PeriodShown {
     std::string date; // "2024-02-29"
     std::string weekday;
@@ -61,10 +54,14 @@ struct DateCalculationShown {
 // a month shorter than the From date's day.
 inline constexpr const char *kMovedToMonthEnd = "Moved to the last day of a shorter month";
 
+// What names a date field in the note, before why its text is no date.
+inline constexpr const char *kFromDateLabel = "From date: ";
+inline constexpr const char *kToDateLabel = "To date: ";
+
 // What the window shows for those inputs; every result follows from them.
 DateCalculationShown ShownFor(const DateCalculationInputs &inputs);
 
 // The window as it opens: both dates on `today`, no period.
-DateCalculationShown StartShown(const PickedDate &today);
+DateCalculationShown StartShown(Date today);
 
 } // namespace hourvane

@@ -6,14 +6,18 @@
 #include "app/widgets/date_field.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/window_placement.h"
+#include "date/civil_date.h"
 #include "date/date_shift.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <cstdint>
+#include <string>
 
 namespace hourvane {
 namespace {
@@ -47,18 +51,11 @@ void Caption(QWidget *parent, const LabelSpec &row, QWidget *control) {
     MakeLabel(parent, row)->setBuddy(control);
 }
 
-PickedDate Picked(const QDate &date) {
-    return {date.year(), date.month(), date.day()};
-}
-
 // Inputs are written without reporting the change: what is written with
 // them follows from them already.
-void WriteDate(DateField *field, const PickedDate &picked) {
-    const QDate date(picked.year, picked.month, picked.day);
-    if (field->date() != date) {
-        const QSignalBlocker quiet(field);
-        field->setDate(date);
-    }
+void WriteText(TextBox *field, const std::string &text) {
+    const QSignalBlocker quiet(field);
+    field->write(ToQString(text));
 }
 
 void WriteValue(QSpinBox *part, int value) {
@@ -77,7 +74,7 @@ void WriteChecked(QAbstractButton *choice, bool checked) {
 
 } // namespace
 
-DateCalculationWindow::DateCalculationWindow(const PickedDate &today) {
+DateCalculationWindow::DateCalculationWindow(Date today) {
     // A window to a screen reader, which Qt would take for a filler.
     PresentAs(*this, QAccessible::Window);
     setObjectName(QStringLiteral("DateCalculation"));
@@ -94,8 +91,8 @@ DateCalculationWindow::DateCalculationWindow(const PickedDate &today) {
 
     write(StartShown(today));
     const auto recompute = [this] { write(ShownFor(inputs())); };
-    connect(from_, &QDateEdit::dateChanged, this, recompute);
-    connect(to_, &QDateEdit::dateChanged, this, recompute);
+    connect(from_, &QLineEdit::textChanged, this, recompute);
+    connect(to_, &QLineEdit::textChanged, this, recompute);
     connect(countEndDate_, &QCheckBox::toggled, this, recompute);
     for (QSpinBox *part : parts_) {
         connect(part, &QSpinBox::valueChanged, this, recompute);
@@ -103,7 +100,9 @@ DateCalculationWindow::DateCalculationWindow(const PickedDate &today) {
     // Of the two choices, the one the user leaves reports the change.
     connect(add_, &QRadioButton::toggled, this, recompute);
 
+    // Typing replaces the date the window opens on.
     from_->setFocus();
+    from_->selectAll();
     CenterOnScreen(this);
 }
 
@@ -146,8 +145,8 @@ void DateCalculationWindow::chainTabOrder() {
 }
 
 DateCalculationInputs DateCalculationWindow::inputs() const {
-    return {.from = Picked(from_->date()),
-            .to = Picked(to_->date()),
+    return {.from = from_->text().toStdString(),
+            .to = to_->text().toStdString(),
             .countEndDate = countEndDate_->isChecked(),
             .period = {.direction = subtract_->isChecked() ? Direction::Earlier : Direction::Later,
                        .years = parts_[kYears]->value(),
@@ -158,8 +157,8 @@ DateCalculationInputs DateCalculationWindow::inputs() const {
 
 void DateCalculationWindow::write(const DateCalculationShown &shown) {
     const DateCalculationInputs &in = shown.inputs;
-    WriteDate(from_, in.from);
-    WriteDate(to_, in.to);
+    WriteText(from_, in.from);
+    WriteText(to_, in.to);
     WriteChecked(countEndDate_, in.countEndDate);
     WriteValue(parts_[kYears], in.period.years);
     WriteValue(parts_[kMonths], in.period.months);
@@ -178,8 +177,18 @@ void DateCalculationWindow::write(const DateCalculationShown &shown) {
     aboutFrom_->write(ToQString(shown.aboutFrom));
 }
 
-PickedDate Today() {
-    return Picked(WithinDateFieldRange(QDate::currentDate()));
+Date Today() {
+    const QDate today = QDate::currentDate();
+    // A clock set far off still gives a date the window can count with.
+    if (today.year() < kFirstServedYear) {
+        return kFirstDate;
+    }
+    if (today.year() > kLastServedYear) {
+        return kLastDate;
+    }
+    return *Date::Of({.year = static_cast<std::int16_t>(today.year()),
+                      .month = today.month(),
+                      .day = static_cast<std::int16_t>(today.day())});
 }
 
 } // namespace hourvane

@@ -24,7 +24,7 @@ class DateCalculationWindow : public QWidget {
 
 public:
     // Both dates start on `today`.
-    explicit DateCalculationWindow(const PickedDate &today);
+    explicit DateCalculationWindow(Date today);
 
     DateField *fromDate() const { return from_; }
     DateField *toDate() const { return to_; }
@@ -61,7 +61,7 @@ private:
     TextBox *aboutFrom_ = nullptr;
 };
 
-// Today's date on the system clock, as a date field can show it.
-PickedDate Today();
+// Today's date on the system clock, or the served date nearest to it.
+Date Today();
 
 } // namespace hourvane

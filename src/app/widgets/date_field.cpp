@@ -1,105 +1,177 @@
 #include "app/widgets/date_field.h"
 
-#include "date/civil_date.h"
+#include "app/widgets/core_text.h"
+#include "date/date_texts.h"
 
+#include <QAction>
 #include <QCalendarWidget>
+#include <QIcon>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
-#include <QStyleOptionComboBox>
+#include <QStyleOption>
 #include <algorithm>
+#include <cstdint>
+#include <variant>
 
 namespace hourvane {
 namespace {
 
-// Year, month and day, as IsoDateText writes them, with the one separator.
-constexpr QLatin1String kDisplayFormat("yyyy-MM-dd");
-constexpr QLatin1Char kSeparator('-');
-constexpr int kYearDigits = 4;
+// The characters of YYYY-MM-DD.
+constexpr int kIsoDateLength = 10;
 
-QDate ToQDate(const Date &date) {
+QDate ToQDate(Date date) {
     return {date.year(), date.month(), date.day()};
 }
 
+std::optional<Date> FromQDate(QDate date) {
+    return Date::Of({.year = static_cast<std::int16_t>(date.year()),
+                     .month = date.month(),
+                     .day = static_cast<std::int16_t>(date.day())});
+}
+
+Qt::KeyboardModifiers ModifiersOf(const QKeyEvent &key) {
+    return key.modifiers() & ~Qt::KeypadModifier;
+}
+
 bool OpensCalendar(const QKeyEvent &key) {
-    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const auto modifiers = ModifiersOf(key);
     return (key.key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
            (key.key() == Qt::Key_Down && modifiers == Qt::AltModifier);
 }
 
-bool IsDigitKey(const QKeyEvent &key) {
-    return key.text().size() == 1 && key.text().front().isDigit();
+// The days Up and Down step the date by; 0 for another key.
+int StepOf(const QKeyEvent &key) {
+    if (ModifiersOf(key) != Qt::NoModifier) {
+        return 0;
+    }
+    return key.key() == Qt::Key_Up ? 1 : key.key() == Qt::Key_Down ? -1 : 0;
 }
 
-// The text with its year, when it has fewer than four digits, padded with
-// zeros in front: "1-05-17" is "0001-05-17".
-QString WithFourDigitYear(const QString &text) {
-    const qsizetype end = text.indexOf(kSeparator);
-    if (end <= 0 || end >= kYearDigits) {
-        return text;
-    }
-    for (qsizetype i = 0; i < end; ++i) {
-        if (!text[i].isDigit()) {
-            return text;
-        }
-    }
-    return QString(kYearDigits - end, QLatin1Char('0')) + text;
+// The arrow of a drop-down list, as the style draws it in the field's
+// colours: the calendar drops down from the field as a list would.
+QIcon DropDownIcon(const QWidget &field) {
+    const QStyle *style = field.style();
+    const int side = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &field);
+    const qreal ratio = field.devicePixelRatioF();
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QStyleOption option;
+    option.initFrom(&field);
+    option.rect = QRect(0, 0, side, side);
+    style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, &field);
+    painter.end();
+    return QIcon(picture);
 }
 
 } // namespace
 
 DateField::DateField(QWidget *parent)
-    : QDateEdit(parent) {
-    setDisplayFormat(kDisplayFormat);
-    setDateRange(ToQDate(kFirstDate), ToQDate(kLastDate));
-    setCalendarPopup(true);
-    // QDateEdit asks fixup() for a text it cannot read only when it corrects
-    // to the nearest value; fixup() gives one it can always read.
-    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    QCalendarWidget *calendar = calendarWidget();
+    : TextBox(parent)
+    , calendar_(new QCalendarWidget(this)) {
+    setTypingLimit(kIsoDateLength);
+
+    calendar_->setWindowFlags(Qt::Popup);
+    calendar_->setDateRange(ToQDate(kFirstDate), ToQDate(kLastDate));
     // Week numbers are the date calculations' to give, by their own rules.
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendarWindow_ = calendar->window();
-    calendarWindow_->installEventFilter(this);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar_->installEventFilter(this);
+    connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
+        if (calendar_->isVisible()) {
+            if (const auto date = FromQDate(calendar_->selectedDate())) {
+                writeDate(*date);
+            }
+        }
+    });
+    // Enter, a double click and a click on a day each pick it.
+    const auto pick = [this](QDate picked) {
+        if (const auto date = FromQDate(picked)) {
+            writeDate(*date);
+        }
+        calendar_->hide();
+    };
+    connect(calendar_, &QCalendarWidget::activated, this, pick);
+    connect(calendar_, &QCalendarWidget::clicked, this, pick);
+
+    calendarAction_ = addAction(DropDownIcon(*this), QLineEdit::TrailingPosition);
+    calendarAction_->setText(QStringLiteral("Open the calendar"));
+    connect(calendarAction_, &QAction::triggered, this, &DateField::openCalendar);
+
+    // The days the calendar's arrows pass over are not held until one is
+    // picked.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!calendar_->isVisible()) {
+            rememberDate();
+        }
+    });
 }
 
-bool DateField::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == calendarWindow_) {
-        switch (event->type()) {
-        case QEvent::Show:
-            beforeCalendar_ = date();
-            calendarEscaped_ = false;
-            break;
-        case QEvent::KeyPress:
-            // What the calendar's own controls leave to its window closes it.
-            calendarEscaped_ = static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
-            break;
-        case QEvent::Hide:
-            if (calendarEscaped_) {
-                setDate(beforeCalendar_);
-            }
-            break;
-        default:
-            break;
-        }
+void DateField::rememberDate() {
+    if (const auto date = typedDate()) {
+        lastDate_ = *date;
     }
-    return QDateEdit::eventFilter(watched, event);
+}
+
+std::optional<Date> DateField::typedDate() const {
+    const std::optional<DateCheck> read = ReadIsoDate(text().toStdString());
+    if (!read) {
+        return std::nullopt;
+    }
+    const auto *date = std::get_if<Date>(&*read);
+    return date != nullptr ? std::optional<Date>(*date) : std::nullopt;
+}
+
+void DateField::replaceText(const QString &text) {
+    if (text == this->text()) {
+        return;
+    }
+    selectAll();
+    insert(text);
+}
+
+void DateField::writeDate(Date date) {
+    replaceText(ToQString(IsoDateText(date)));
 }
 
 void DateField::openCalendar() {
-    // QDateEdit opens its calendar for a press on its arrow, and has no other
-    // way in: the press is given to it.
-    QStyleOptionComboBox option;
-    option.initFrom(this);
-    option.editable = true;
-    option.subControls = QStyle::SC_All;
-    const QPointF arrow =
-        style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
-            .center();
-    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    mousePressEvent(&press);
+    beforeCalendar_ = text();
+    calendarEscaped_ = false;
+    const QDate shown = ToQDate(typedDate().value_or(lastDate_));
+    {
+        // Showing the date is not picking it.
+        const QSignalBlocker quiet(calendar_);
+        calendar_->setSelectedDate(shown);
+        calendar_->setCurrentPage(shown.year(), shown.month());
+    }
+    // Below the field, or above it where the screen ends there, and within
+    // the screen's width.
+    const QSize size = calendar_->sizeHint();
+    const QRect screen = this->screen()->availableGeometry();
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    if (at.y() + size.height() > screen.bottom() + 1) {
+        at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
+    }
+    at.setX(std::clamp(at.x(), screen.left(),
+                       std::max(screen.left(), screen.right() + 1 - size.width())));
+    calendar_->setGeometry(QRect(at, size));
+    setFocus(Qt::OtherFocusReason);
+    calendar_->show();
+    calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+void DateField::changeEvent(QEvent *event) {
+    TextBox::changeEvent(event);
+    const bool looksChanged = event->type() == QEvent::PaletteChange ||
+                              event->type() == QEvent::StyleChange ||
+                              event->type() == QEvent::EnabledChange;
+    if (looksChanged && calendarAction_ != nullptr) {
+        calendarAction_->setIcon(DropDownIcon(*this));
+    }
 }
 
 void DateField::keyPressEvent(QKeyEvent *event) {
@@ -108,42 +180,41 @@ void DateField::keyPressEvent(QKeyEvent *event) {
         openCalendar();
         return;
     }
-    if (partMovedOn_ && event->text() == QString(kSeparator)) {
-        partMovedOn_ = false;
+    if (const int step = StepOf(*event); step != 0) {
         event->accept();
+        const auto date = typedDate();
+        if (!date) {
+            return;
+        }
+        if (const auto stepped = Date::OfSerialDay(date->serialDay() + step)) {
+            const int cursor = cursorPosition();
+            writeDate(*stepped);
+            setCursorPosition(cursor);
+        }
         return;
     }
-    const QString before = text();
-    const int part = currentSectionIndex();
-    QDateEdit::keyPressEvent(event);
-    const bool digit = IsDigitKey(*event);
-    partMovedOn_ = digit && currentSectionIndex() != part;
-    if (text() != before) {
-        digitRefused_ = false;
-    } else if (digit) {
-        digitRefused_ = true;
+    TextBox::keyPressEvent(event);
+}
+
+bool DateField::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == calendar_) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            // What the calendar's own controls leave to it closes it.
+            calendarEscaped_ = static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
+            break;
+        case QEvent::Hide:
+            if (calendarEscaped_) {
+                replaceText(beforeCalendar_);
+                calendarEscaped_ = false;
+            }
+            rememberDate();
+            break;
+        default:
+            break;
+        }
     }
-}
-
-void DateField::focusInEvent(QFocusEvent *event) {
-    partMovedOn_ = false;
-    digitRefused_ = false;
-    QDateEdit::focusInEvent(event);
-}
-
-void DateField::fixup(QString &input) const {
-    QString mended = digitRefused_ ? input : WithFourDigitYear(input);
-    int position = 0;
-    if (validate(mended, position) == QValidator::Acceptable) {
-        input = mended;
-        return;
-    }
-    // Anything else keeps the date shown before, as QDateEdit would.
-    input = textFromDateTime(dateTime());
-}
-
-QDate WithinDateFieldRange(QDate date) {
-    return std::clamp(date, ToQDate(kFirstDate), ToQDate(kLastDate));
+    return TextBox::eventFilter(watched, event);
 }
 
 } // namespace hourvane

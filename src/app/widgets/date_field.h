@@ -1,55 +1,65 @@
 #pragma once
 
-#include <QDateEdit>
+#include "app/widgets/text_box.h"
+#include "date/civil_date.h"
+
+#include <optional>
+
+class QAction;
+class QCalendarWidget;
 
 namespace hourvane {
 
-// A date typed or picked from a calendar that pops up, from 1 January of
-// year 1 to 31 December 3000, written as ISO 8601 writes it (2024-02-29)
-// whatever the locale. It types as QDateEdit does, part by part, each part
-// moving on to the next once it is full, and mends four things of it:
-// - F4 and Alt+Down open the calendar, as they open a drop-down list;
-//   QDateEdit opens it by the mouse alone.
-// - The calendar shows each day the arrows move to in the field at once;
-//   Escape then takes the field back to the date it had before the calendar
-//   opened, where QDateEdit kept the day moved to.
-// - A hyphen typed just after a part has moved on by itself ends that part:
-//   QDateEdit took it for the end of the next one, so "2024-02-29" typed
-//   whole gave 2024-02-02 from the 2nd.
-// - A year typed with fewer than four digits is that year once the field is
-//   left ("1" is 0001), where QDateEdit went back to the date shown before;
-//   a year whose last digit was refused ("3001") still goes back. (A year
-//   begun with 4 to 9 QDateEdit takes at its first digit, as no year of four
-//   digits in the range begins so.)
-class DateField : public QDateEdit {
+// A date typed as ISO 8601 writes it, YYYY-MM-DD (2024-02-29), whatever the
+// locale, or picked from a calendar that pops up, from 1 January of year 1
+// to 31 December 3000. What the user types stays exactly as typed, for the
+// program to read and, when it is no date, to say why: a field that mended
+// a date by itself (QDateEdit made 2023-02-03 of "2023-02-31") would count
+// with a date the user never meant. Typing is taken as every TextBox takes
+// it, at most the ten characters of a date.
+// - F4, Alt+Down or a click on the button at its end opens the calendar, on
+//   the date typed or, when the text is none, on the last date it held.
+// - The field shows each day the calendar's arrows move to at once; Enter or
+//   a click picks the day, and Escape takes the field back to the text it
+//   had before the calendar opened.
+// - Up and Down step a date by a day, within the range, as they do in a
+//   date field of the desktop; a text that is no date they leave alone.
+class DateField : public TextBox {
     Q_OBJECT
 
 public:
     explicit DateField(QWidget *parent = nullptr);
 
-    // Opens the calendar below the field, on the date it shows.
+    // Opens the calendar below the field, or above it where the screen ends.
     void openCalendar();
 
+    QCalendarWidget *calendarWidget() const { return calendar_; }
+
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The button's arrow follows the field's colours and style.
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void fixup(QString &input) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The last key typed filled a part, and the field moved on to the next.
-    bool partMovedOn_ = false;
-    // The last key typed was a digit that the field did not take.
-    bool digitRefused_ = false;
-    // The window the calendar pops up in, the date shown when it opened, and
-    // whether Escape closed it.
-    QWidget *calendarWindow_ = nullptr;
-    QDate beforeCalendar_;
+    // The date the text is, when it is one.
+    std::optional<Date> typedDate() const;
+    // Replaces the text as an edit of the user's would, so that Undo takes
+    // it back.
+    void replaceText(const QString &text);
+    void writeDate(Date date);
+    // Holds the text's date as the last, when it is one.
+    void rememberDate();
+
+    QCalendarWidget *calendar_ = nullptr;
+    // The button at the field's end that opens the calendar.
+    QAction *calendarAction_ = nullptr;
+    // The last date the text was, which the calendar opens on when the text
+    // is none.
+    Date lastDate_;
+    // The text when the calendar opened, and whether Escape closed it.
+    QString beforeCalendar_;
     bool calendarEscaped_ = false;
 };
-
-// The date itself when a DateField takes it, else the nearer end of its
-// range: a clock set far off still gives a date the field can show.
-QDate WithinDateFieldRange(QDate date);
 
 } // namespace hourvane

@@ -20,9 +20,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -32,7 +30,7 @@ using namespace hourvane::date_calculation_layout;
 namespace {
 
 // The day the tests take for today: the last of a long month, in a leap year.
-constexpr PickedDate kToday{2024, 1, 31};
+constexpr Date kToday = *Date::Of({2024, 1, 31});
 
 } // namespace
 
@@ -51,8 +49,16 @@ private slots:
     void showsTheFourResultsOfTwoDates_data();
     void showsTheFourResultsOfTwoDates();
     void picksADateFromTheCalendar();
-    void typesADatePartByPart_data();
-    void typesADatePartByPart();
+    void opensTheCalendarOnTheDateTypedOrTheLastOne();
+    void showsWhatATypedFromDateGives_data();
+    void showsWhatATypedFromDateGives();
+    void namesTheDateFieldWhoseTextIsNoDate();
+    void keepsTheFirstLineOfAPastedDate_data();
+    void keepsTheFirstLineOfAPastedDate();
+    void takesTypingAsEverySingleLineField_data();
+    void takesTypingAsEverySingleLineField();
+    void stepsADateByADayWithUpAndDown_data();
+    void stepsADateByADayWithUpAndDown();
     void showsTheDateAPeriodReaches_data();
     void showsTheDateAPeriodReaches();
     void showsARefusedPeriodInItsNoteUntilItIsMended_data();
@@ -66,6 +72,9 @@ private slots:
     void opensOnceFromTheMainWindowAndAfreshAfterClosing();
 
 private:
+    // Types the text over the field's own, as a keyboard user who has
+    // tabbed into it.
+    void retype(DateField *field, const QString &text);
     void setPeriod(const QString &from, const QList<int> &parts, bool subtract);
     // The texts of Frame1's four results, in order.
     QStringList betweenTexts() const;
@@ -77,18 +86,6 @@ private:
 };
 
 namespace {
-
-QDate Iso(const QString &text) {
-    return QDate::fromString(text, Qt::ISODate);
-}
-
-// Types the keys into the field as a keyboard user who has tabbed into it:
-// the year is chosen, to be typed over.
-void TypeInto(DateField *field, QWidget *before, const QString &keys) {
-    before->setFocus(Qt::TabFocusReason);
-    field->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(field, keys);
-}
 
 // The day's cell of the calendar the field has opened.
 QPoint CellOf(const QCalendarWidget *calendar, int day, QAbstractItemView **view) {
@@ -105,15 +102,23 @@ QPoint CellOf(const QCalendarWidget *calendar, int day, QAbstractItemView **view
     return {};
 }
 
-// The centre of the field's arrow, which opens its calendar.
-QPoint ArrowOf(const DateField *field) {
-    QStyleOptionComboBox option;
-    option.initFrom(field);
-    option.editable = true;
-    option.subControls = QStyle::SC_All;
-    return field->style()
-        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, field)
-        .center();
+// The button at the field's end, which opens its calendar.
+QToolButton *ButtonOf(const DateField *field) {
+    return field->findChild<QToolButton *>();
+}
+
+// Opens the field's calendar by F4 and waits for it to take the keyboard,
+// as a person's keys wait for the window system to give it.
+QCalendarWidget *OpenByF4(DateField *field) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F4);
+    QCalendarWidget *calendar = field->calendarWidget();
+    if (!QTest::qWaitFor([calendar] {
+            return QGuiApplication::focusWindow() == calendar->window()->windowHandle();
+        })) {
+        return nullptr;
+    }
+    return calendar;
 }
 
 } // namespace
@@ -132,9 +137,21 @@ void DateCalculationWindowTest::cleanup() {
     delete window_;
 }
 
+void DateCalculationWindowTest::retype(DateField *field, const QString &text) {
+    window_->countEndDateBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window_->countEndDateBox(), Qt::Key_Backtab);
+    if (field == window_->fromDate()) {
+        QTest::keyClick(window_->toDate(), Qt::Key_Backtab);
+    }
+    QVERIFY(field->hasFocus());
+    QCOMPARE(field->selectedText(), field->text());
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
 void DateCalculationWindowTest::setPeriod(const QString &from, const QList<int> &parts,
                                           bool subtract) {
-    window_->fromDate()->setDate(Iso(from));
+    retype(window_->fromDate(), from);
     for (std::size_t i = 0; i < kPeriodPartCount; ++i) {
         window_->periodPart(static_cast<PeriodPart>(i))->setValue(parts.value(qsizetype(i)));
     }
@@ -174,11 +191,16 @@ void DateCalculationWindowTest::opensOnTodayWithEveryResultShown() {
 
 void DateCalculationWindowTest::keepsControlPropertiesOfTheLayout() {
     for (DateField *date : {window_->fromDate(), window_->toDate()}) {
-        QCOMPARE(date->minimumDate(), QDate(1, 1, 1));
-        QCOMPARE(date->maximumDate(), QDate(3000, 12, 31));
-        QCOMPARE(date->displayFormat(), QStringLiteral("yyyy-MM-dd"));
-        QVERIFY(date->calendarPopup());
+        QVERIFY(!date->isReadOnly());
+        QCOMPARE(date->typingLimit(), 10);
+        const QCalendarWidget *calendar = date->calendarWidget();
+        QCOMPARE(calendar->minimumDate(), QDate(1, 1, 1));
+        QCOMPARE(calendar->maximumDate(), QDate(3000, 12, 31));
+        QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+        QVERIFY(calendar->isWindow());
         QCOMPARE(date->toolTip(), QStringLiteral("A Date As YYYY-MM-DD; F4 Opens A Calendar"));
+        QVERIFY(ButtonOf(date) != nullptr);
+        QCOMPARE(ButtonOf(date)->focusPolicy(), Qt::NoFocus);
     }
     QCOMPARE(window_->fromDate()->accessibleName(), QStringLiteral("From date"));
     QCOMPARE(window_->toDate()->accessibleName(), QStringLiteral("To date"));
@@ -190,6 +212,9 @@ void DateCalculationWindowTest::keepsControlPropertiesOfTheLayout() {
     }
     // Every result can be selected and copied, not typed into.
     for (const TextBox *box : window_->findChildren<TextBox *>()) {
+        if (qobject_cast<const DateField *>(box) != nullptr) {
+            continue;
+        }
         QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
         QVERIFY2(box->focusPolicy() & Qt::TabFocus, qPrintable(box->objectName()));
         QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
@@ -260,11 +285,15 @@ void DateCalculationWindowTest::fitsEveryCaptionAndResultInItsControl() {
          {window_->periodResult(kResultWeekday), QStringLiteral("Wednesday")},
          {window_->periodResult(kPeriodNote),
           QStringLiteral("Sorry, But Each Part Of A Period Must Be From 0 To 99,999")},
+         {window_->periodResult(kPeriodNote),
+          QStringLiteral("From date: Sorry, But February Has Only 28 Days In That Year")},
+         {window_->fromDate(), QStringLiteral("3000-12-31")},
+         {window_->toDate(), QStringLiteral("3000-12-31")},
          {window_->aboutFromField(),
           QStringLiteral("Wednesday, day 366 of the year, ISO week 2000-W52-7, 365 days left, "
                          "not a leap year")}});
-    // The dates and the parts of the period have room for their widest
-    // values beside their arrows.
+    // The parts of the period have room for their widest values beside
+    // their arrows.
     for (const QAbstractSpinBox *input : window_->findChildren<QAbstractSpinBox *>()) {
         QVERIFY2(input->sizeHint().width() <= input->width(),
                  qPrintable(QStringLiteral("%1 needs %2 pixels")
@@ -300,11 +329,11 @@ void DateCalculationWindowTest::showsTheFourResultsOfTwoDates() {
     QFETCH(QString, to);
     QFETCH(bool, countEnd);
     QFETCH(QStringList, results);
-    window_->fromDate()->setDate(Iso(from));
-    window_->toDate()->setDate(Iso(to));
+    retype(window_->fromDate(), from);
+    retype(window_->toDate(), to);
     window_->countEndDateBox()->setChecked(countEnd);
     QCOMPARE(betweenTexts(), results);
-    // The dates stay as picked.
+    // The dates stay as typed.
     QCOMPARE(window_->fromDate()->text(), from);
     QCOMPARE(window_->toDate()->text(), to);
     if (countEnd && from == QLatin1String("0001-01-01")) {
@@ -314,7 +343,7 @@ void DateCalculationWindowTest::showsTheFourResultsOfTwoDates() {
 
 void DateCalculationWindowTest::picksADateFromTheCalendar() {
     DateField *to = window_->toDate();
-    QTest::mouseClick(to, Qt::LeftButton, {}, ArrowOf(to));
+    QTest::mouseClick(ButtonOf(to), Qt::LeftButton);
     QCalendarWidget *calendar = to->calendarWidget();
     QVERIFY(calendar->isVisible());
     QCOMPARE(calendar->selectedDate(), QDate(2024, 1, 31));
@@ -327,42 +356,181 @@ void DateCalculationWindowTest::picksADateFromTheCalendar() {
     QCOMPARE(betweenTexts(), QStringList({"16 days", "-16", "2 weeks, 2 days", "-12"}));
 }
 
-void DateCalculationWindowTest::typesADatePartByPart_data() {
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("shown");      // once the field is left
-    QTest::addColumn<QString>("difference"); // from it to 2024-01-31
+// Escape leaves the text as it was, a date or not.
+void DateCalculationWindowTest::opensTheCalendarOnTheDateTypedOrTheLastOne() {
+    DateField *to = window_->toDate();
+    retype(to, QStringLiteral("0999-12-31"));
+    QCalendarWidget *calendar = OpenByF4(to);
+    QVERIFY(calendar != nullptr);
+    QCOMPARE(calendar->selectedDate(), QDate(999, 12, 31));
+    QCOMPARE(calendar->yearShown(), 999);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(to->text(), QStringLiteral("0999-12-31"));
 
-    QTest::newRow("digits alone") << "20240229"
-                                  << "2024-02-29"
-                                  << "1 month";
-    QTest::newRow("with hyphens") << "2024-02-29"
-                                  << "2024-02-29"
-                                  << "1 month";
-    QTest::newRow("a month of one digit") << "2024-2-5"
-                                          << "2024-02-05"
-                                          << "5 days";
-    QTest::newRow("a year before 1000") << "0999-12-31"
-                                        << "0999-12-31"
-                                        << "1024 years, 1 month";
-    QTest::newRow("a year of one digit") << "1"
-                                         << "0001-01-31"
-                                         << "2023 years";
-    QTest::newRow("a year beyond 3000 keeps the date") << "3001"
-                                                       << "2024-01-31"
-                                                       << "0 days";
-    QTest::newRow("letters keep the date") << "abc"
-                                           << "2024-01-31"
-                                           << "0 days";
+    retype(to, QStringLiteral("2024-02-3"));
+    calendar = OpenByF4(to);
+    QVERIFY(calendar != nullptr);
+    QCOMPARE(calendar->selectedDate(), QDate(999, 12, 31));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(to->text(), QStringLiteral("1000-01-01"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(to->text(), QStringLiteral("2024-02-3"));
+    QCOMPARE(window_->periodResult(kPeriodNote)->text(),
+             QStringLiteral("To date: Type A Date As YYYY-MM-DD"));
+
+    // Picked, a day is written as the window writes dates.
+    calendar = OpenByF4(to);
+    QVERIFY(calendar != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(to->text(), QStringLiteral("0999-12-31"));
+    QCOMPARE(window_->periodResult(kPeriodNote)->text(), QString());
 }
 
-void DateCalculationWindowTest::typesADatePartByPart() {
-    QFETCH(QString, keys);
+void DateCalculationWindowTest::showsWhatATypedFromDateGives_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("between"); // to 2024-01-31
+    QTest::addColumn<QStringList>("period");  // no period: date, weekday, note
+    QTest::addColumn<bool>("facts");
+
+    const QStringList none{"", "", "", ""};
+    const auto refused = [](const char *message) {
+        return QStringList{"", "", QStringLiteral("From date: ") + QString::fromLatin1(message)};
+    };
+    QTest::newRow("a date") << "2024-02-29"
+                            << QStringList{"1 month", "-29", "4 weeks, 1 day", "-21"}
+                            << QStringList{"2024-02-29", "Thursday", ""} << true;
+    QTest::newRow("a year before 1000")
+        << "0999-12-31"
+        << QStringList{"1024 years, 1 month", "374039", "53434 weeks, 1 day", "267171"}
+        << QStringList{"0999-12-31", "Tuesday", ""} << true;
+    QTest::newRow("a day February has not")
+        << "2023-02-31" << none << refused("Sorry, But February Has Only 28 Days In That Year")
+        << false;
+    QTest::newRow("the 31st of a month of 30 days")
+        << "2024-04-31" << none << refused("Sorry, But That Month Has Only 30 Days") << false;
+    QTest::newRow("a year after 3000")
+        << "3001-01-01" << none << refused("Sorry, But The Year Must Be From 1 To 3000") << false;
+    const QStringList shape = refused("Type A Date As YYYY-MM-DD");
+    QTest::newRow("one-digit month and day") << "2024-2-3" << none << shape << false;
+    QTest::newRow("digits alone") << "20230231" << none << shape << false;
+    QTest::newRow("a year of three digits") << "999" << none << shape << false;
+    QTest::newRow("empty") << "" << none << shape << false;
+    QTest::newRow("letters") << "abc" << none << shape << false;
+}
+
+// What is typed stays exactly as typed once the field is left; the window
+// says why it is no date, in place of the results that need it, without a
+// box.
+void DateCalculationWindowTest::showsWhatATypedFromDateGives() {
+    QFETCH(QString, typed);
     DateField *from = window_->fromDate();
-    TypeInto(from, window_->toDate(), keys);
-    window_->countEndDateBox()->setFocus(Qt::TabFocusReason);
-    QTEST(from->text(), "shown");
-    QTEST(window_->betweenResult(kDifference)->text(), "difference");
+    retype(from, typed);
+    QTest::keyClick(from, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window_->toDate());
+    QCOMPARE(from->text(), typed);
+    QTEST(betweenTexts(), "between");
+    QTEST(periodTexts(), "period");
+    QTEST(!window_->aboutFromField()->text().isEmpty(), "facts");
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(window_->toDate()->text(), QStringLiteral("2024-01-31"));
+}
+
+// A wrong To date empties only the four results that need it; with both
+// wrong, the From date's message stands, and mended, the To date's follows.
+void DateCalculationWindowTest::namesTheDateFieldWhoseTextIsNoDate() {
+    setPeriod(QStringLiteral("2024-01-31"), {0, 1, 0, 0}, false);
+    retype(window_->toDate(), QStringLiteral("2024-02-30"));
+    const QString toMessage = QStringLiteral("To date: Sorry, But February Has At Most 29 Days");
+    QCOMPARE(betweenTexts(), QStringList({"", "", "", ""}));
+    QCOMPARE(periodTexts(), QStringList({"2024-02-29", "Thursday", toMessage}));
+    QVERIFY(!window_->aboutFromField()->text().isEmpty());
+
+    retype(window_->fromDate(), QStringLiteral("2024-00-01"));
+    QCOMPARE(periodTexts(),
+             QStringList({"", "", "From date: Sorry, But The Month Must Be From 1 To 12"}));
+    retype(window_->fromDate(), QStringLiteral("2024-01-31"));
+    QCOMPARE(periodTexts(), QStringList({"2024-02-29", "Thursday", toMessage}));
+    retype(window_->toDate(), QStringLiteral("2024-02-29"));
+    QCOMPARE(periodTexts(),
+             QStringList({"2024-02-29", "Thursday", "Moved to the last day of a shorter month"}));
+    QCOMPARE(betweenTexts(), QStringList({"1 month", "29", "4 weeks, 1 day", "21"}));
+}
+
+void DateCalculationWindowTest::keepsTheFirstLineOfAPastedDate_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("difference"); // to 2024-01-31, or the note
+
+    QTest::newRow("two lines") << "2024-01-02\n2025"
+                               << "2024-01-02"
+                               << "29 days";
+    QTest::newRow("a tab inside") << "2024-\t01-03"
+                                  << "2024-01-03"
+                                  << "28 days";
+    QTest::newRow("an escape sequence") << "\x1b[2024-01-04"
+                                        << "[2024-01-0"
+                                        << "From date: Type A Date As YYYY-MM-DD";
+    QTest::newRow("more than a date") << "2024-01-05 and on"
+                                      << "2024-01-05"
+                                      << "26 days";
+}
+
+void DateCalculationWindowTest::keepsTheFirstLineOfAPastedDate() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, difference);
+    DateField *from = window_->fromDate();
+    from->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keySequence(from, QKeySequence::Paste);
+    QTEST(from->text(), "kept");
+    const QString shown = difference.startsWith(QLatin1String("From date"))
+                              ? window_->periodResult(kPeriodNote)->text()
+                              : window_->betweenResult(kDifference)->text();
+    QCOMPARE(shown, difference);
+}
+
+void DateCalculationWindowTest::takesTypingAsEverySingleLineField_data() {
+    testing::AddControlCharacterRows();
+}
+
+void DateCalculationWindowTest::takesTypingAsEverySingleLineField() {
+    testing::VerifyEntryRow(window_);
+    testing::VerifyPastingKeepsWholeCharacters(window_);
+}
+
+void DateCalculationWindowTest::stepsADateByADayWithUpAndDown_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("stepped");
+    QTest::addColumn<QString>("result"); // the date the empty period reaches
+
+    const auto row = [](const char *name, const char *typed, Qt::Key key, const char *stepped,
+                        const char *result) {
+        QTest::newRow(name) << QString::fromLatin1(typed) << key << QString::fromLatin1(stepped)
+                            << QString::fromLatin1(result);
+    };
+    row("up to a leap day", "2024-02-28", Qt::Key_Up, "2024-02-29", "2024-02-29");
+    row("up into the next month", "2024-02-29", Qt::Key_Up, "2024-03-01", "2024-03-01");
+    row("down into the year before", "2024-01-01", Qt::Key_Down, "2023-12-31", "2023-12-31");
+    row("up from the last date", "3000-12-31", Qt::Key_Up, "3000-12-31", "3000-12-31");
+    row("down from the first date", "0001-01-01", Qt::Key_Down, "0001-01-01", "0001-01-01");
+    row("a day the month has not", "2023-02-31", Qt::Key_Up, "2023-02-31", "");
+    row("another shape", "2024-2-3", Qt::Key_Down, "2024-2-3", "");
+}
+
+// A text that is no date is the user's to mend: a step would put another in
+// its place.
+void DateCalculationWindowTest::stepsADateByADayWithUpAndDown() {
+    QFETCH(QString, typed);
+    QFETCH(Qt::Key, key);
+    DateField *from = window_->fromDate();
+    retype(from, typed);
+    QTest::keyClick(from, key);
+    QTEST(from->text(), "stepped");
+    QTEST(window_->periodResult(kResultDate)->text(), "result");
 }
 
 void DateCalculationWindowTest::showsTheDateAPeriodReaches_data() {
@@ -442,18 +610,19 @@ void DateCalculationWindowTest::showsARefusedPeriodInItsNoteUntilItIsMended() {
 }
 
 void DateCalculationWindowTest::tellsTheFactsOfTheFromDateAlone() {
-    window_->toDate()->setDate(QDate(2000, 6, 1));
+    retype(window_->toDate(), QStringLiteral("2000-06-01"));
     QCOMPARE(window_->aboutFromField()->text(),
              QStringLiteral(
                  "Wednesday, day 31 of the year, ISO week 2024-W05-3, 335 days left, leap year"));
-    window_->fromDate()->setDate(QDate(3000, 12, 31));
+    retype(window_->fromDate(), QStringLiteral("3000-12-31"));
     QCOMPARE(window_->aboutFromField()->text(),
              QStringLiteral("Wednesday, day 365 of the year, ISO week 3001-W01-3, 0 days left, not "
                             "a leap year"));
 }
 
-// Pasted into a date or a part of the period, text that is no date or no
-// whole number from 0 to 99,999 leaves the value as it was.
+// Pasted into a part of the period, text that is no whole number from 0 to
+// 99,999 leaves the value as it was. (A date keeps what is pasted, to say
+// why it is none.)
 void DateCalculationWindowTest::takesNoPastedTextItCannotRead() {
     window_->periodPart(kYears)->setValue(12);
     const QStringList pasted = {QStringLiteral("1E400"),
@@ -462,41 +631,30 @@ void DateCalculationWindowTest::takesNoPastedTextItCannotRead() {
                                 QString(10000, QLatin1Char('9')),
                                 QStringLiteral("2024\t\x01-02-29"),
                                 QStringLiteral("\U0001F600")};
-    for (QAbstractSpinBox *input : {static_cast<QAbstractSpinBox *>(window_->fromDate()),
-                                    static_cast<QAbstractSpinBox *>(window_->periodPart(kYears))}) {
-        auto *edit = input->findChild<QLineEdit *>();
-        for (const QString &text : pasted) {
-            input->setFocus(Qt::TabFocusReason);
-            edit->selectAll();
-            QApplication::clipboard()->setText(text);
-            edit->paste();
-            window_->countEndDateBox()->setFocus();
-        }
+    QSpinBox *input = window_->periodPart(kYears);
+    auto *edit = input->findChild<QLineEdit *>();
+    for (const QString &text : pasted) {
+        input->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QApplication::clipboard()->setText(text);
+        edit->paste();
+        window_->countEndDateBox()->setFocus();
     }
-    QCOMPARE(window_->fromDate()->text(), QStringLiteral("2024-01-31"));
     QCOMPARE(window_->periodPart(kYears)->value(), 12);
     QCOMPARE(periodTexts(), QStringList({"2036-01-31", "Thursday", ""}));
 }
 
 void DateCalculationWindowTest::tabsThroughTheControlsInOrder() {
-    // Tab moves through a date's year, month and day before it leaves it;
-    // of the two choices, it stops at the chosen one.
-    const QStringList expected = {"FromDate:month", "FromDate:day", "ToDate:year", "ToDate:month",
-                                  "ToDate:day",     "CountEndDate", "Difference",  "TotalDays",
-                                  "WeeksAndDays",   "WorkingDays",  "Years",       "Months",
-                                  "Weeks",          "Days",         "Add",         "ResultDate",
-                                  "ResultWeekday",  "PeriodNote",   "AboutFrom",   "FromDate:year"};
+    // Of the two choices, Tab stops at the chosen one; the calendar buttons
+    // of the dates are no stops, as F4 opens the calendar.
+    const QStringList expected = {"ToDate",        "CountEndDate", "Difference", "TotalDays",
+                                  "WeeksAndDays",  "WorkingDays",  "Years",      "Months",
+                                  "Weeks",         "Days",         "Add",        "ResultDate",
+                                  "ResultWeekday", "PeriodNote",   "AboutFrom",  "FromDate"};
     QStringList walked;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget *focused = QApplication::focusWidget();
-        QString name = focused->objectName();
-        if (auto *date = qobject_cast<DateField *>(focused)) {
-            name += date->currentSection() == QDateTimeEdit::YearSection    ? ":year"
-                    : date->currentSection() == QDateTimeEdit::MonthSection ? ":month"
-                                                                            : ":day";
-        }
-        walked << name;
+        walked << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(walked, expected);
 }
@@ -612,9 +770,9 @@ void DateCalculationWindowTest::opensOnceFromTheMainWindowAndAfreshAfterClosing(
     QVERIFY(window_->isVisible());
     QVERIFY(window_->parentWidget() == nullptr);
     // It opens on today.
-    const QDate today = WithinDateFieldRange(QDate::currentDate());
-    QCOMPARE(window_->fromDate()->date(), today);
-    QCOMPARE(window_->toDate()->date(), today);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(window_->fromDate()->text(), today);
+    QCOMPARE(window_->toDate()->text(), today);
     window_->periodPart(kWeeks)->setValue(3);
 
     main->dateCalculationItem()->trigger();

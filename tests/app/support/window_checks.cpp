@@ -19,8 +19,10 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QToolButton>
 #include <QWidget>
 #include <QtTest>
+#include <algorithm>
 
 namespace hourvane::testing {
 namespace {
@@ -182,6 +184,11 @@ QStringList CaptionsThatDoNotFit(const QWidget *window) {
         }
     }
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        // A button that shows its icon alone shows no caption to clip.
+        const auto *tool = qobject_cast<const QToolButton *>(button);
+        if (tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) {
+            continue;
+        }
         const QFontMetrics metrics(button->font());
         const QString text = QString(button->text()).remove(QLatin1Char('&'));
         // Large symbols such as "+" and "-" fit by their ink, not their line.
@@ -205,7 +212,15 @@ void VerifyTextsFitTheirFields(const QList<QPair<const QLineEdit *, QString>> &w
         option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
         const QRect contents =
             box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-        const int room = contents.width() - 2 * 2; // the line edit's own margin on each side
+        // The text runs up to the first button the field shows at its end.
+        int right = contents.x() + contents.width();
+        for (const QToolButton *button :
+             box->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+            if (button->isVisibleTo(box)) {
+                right = std::min(right, button->x());
+            }
+        }
+        const int room = right - contents.x() - 2 * 2; // the line edit's own margin on each side
         QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(text) <= room,
                  qPrintable(box->objectName() + QStringLiteral(": ") + text));
     }

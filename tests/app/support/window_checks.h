@@ -19,7 +19,8 @@ QStringList CaptionsThatDoNotFit(const QWidget *window);
 void VerifyCaptionsFit(const QWidget *window);
 
 // Fails the running test, naming every field whose text, the widest it can
-// get, would be clipped by the field's frame and margins.
+// get, would be clipped by the field's frame and margins, or would run under
+// a button the field shows at its end.
 void VerifyTextsFitTheirFields(const QList<QPair<const QLineEdit *, QString>> &widest);
 
 // A table of control places: addPlaceColumns() in a _data() function, one

@@ -102,16 +102,20 @@ DateField::DateField(QWidget *parent)
     calendarAction_->setText(QStringLiteral("Open the calendar"));
     connect(calendarAction_, &QAction::triggered, this, &DateField::openCalendar);
 
-    // The days the calendar's arrows pass over are not held until one is
-    // picked.
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!calendar_->isVisible()) {
-            rememberDate();
-        }
-    });
+    connect(this, &QLineEdit::textChanged, this, &DateField::rememberDate);
+}
+
+void DateField::write(const QString &text) {
+    TextBox::write(text);
+    rememberDate();
 }
 
 void DateField::rememberDate() {
+    // The days the calendar's arrows pass over are not held until one is
+    // picked.
+    if (calendar_->isVisible()) {
+        return;
+    }
     if (const auto date = typedDate()) {
         lastDate_ = *date;
     }

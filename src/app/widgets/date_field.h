@@ -35,6 +35,10 @@ public:
 
     QCalendarWidget *calendarWidget() const { return calendar_; }
 
+    // The program's text, held as the last date when it is one: the window
+    // writes its fields with their signals blocked.
+    void write(const QString &text) override;
+
 protected:
     // The button's arrow follows the field's colours and style.
     void changeEvent(QEvent *event) override;

@@ -24,8 +24,9 @@ public:
     int typingLimit() const { return limit_; }
 
     // A text the field shows already is left alone, so that its cursor,
-    // selection and undo stay as the user left them.
-    void write(const QString &text);
+    // selection and undo stay as the user left them. Written without
+    // signals, the change reaches a field that must know it through here.
+    virtual void write(const QString &text);
 
 protected:
     // A locked field draws no caret, and some styles no focused border, so it

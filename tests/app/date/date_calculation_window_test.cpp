@@ -359,8 +359,16 @@ void DateCalculationWindowTest::picksADateFromTheCalendar() {
 // Escape leaves the text as it was, a date or not.
 void DateCalculationWindowTest::opensTheCalendarOnTheDateTypedOrTheLastOne() {
     DateField *to = window_->toDate();
-    retype(to, QStringLiteral("0999-12-31"));
+    // The date the window opened with is the last one held.
+    retype(to, QStringLiteral("2023-02-31"));
     QCalendarWidget *calendar = OpenByF4(to);
+    QVERIFY(calendar != nullptr);
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 1, 31));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!calendar->isVisible());
+
+    retype(to, QStringLiteral("0999-12-31"));
+    calendar = OpenByF4(to);
     QVERIFY(calendar != nullptr);
     QCOMPARE(calendar->selectedDate(), QDate(999, 12, 31));
     QCOMPARE(calendar->yearShown(), 999);

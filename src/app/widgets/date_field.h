@@ -52,7 +52,8 @@ private:
     // it back.
     void replaceText(const QString &text);
     void writeDate(Date date);
-    // Holds the text's date as the last, when it is one.
+    // Holds the text's date as the last, when it is one and the calendar
+    // is closed.
     void rememberDate();
 
     QCalendarWidget *calendar_ = nullptr;

@@ -38,12 +38,20 @@ HOURVANE_FUZZ_PACKAGES=(
     clang-14 libclang-rt-14-dev
 )
 
-# Packages for bench/run.sh, bench/startup.sh and bench/cli_startup.sh:
-# Google Benchmark; a virtual X server with the Xlib and XDamage headers for
-# the start-up probe; hyperfine and GNU time for hourvane-cli's start-up.
-HOURVANE_BENCH_PACKAGES=(
+# Packages to build the benchmarks (the "bench" preset), which the tests do
+# so that a benchmark that no longer builds fails them: Google Benchmark, and
+# the Xlib and XDamage headers of the start-up probe.
+HOURVANE_BENCH_BUILD_PACKAGES=(
     libbenchmark-dev
-    xvfb xauth x11-utils libx11-dev libxdamage-dev
+    libx11-dev libxdamage-dev
+)
+
+# Packages for bench/run.sh, bench/startup.sh and bench/cli_startup.sh: what
+# builds them, a virtual X server for the start-up probe, and hyperfine and
+# GNU time for hourvane-cli's start-up.
+HOURVANE_BENCH_PACKAGES=(
+    "${HOURVANE_BENCH_BUILD_PACKAGES[@]}"
+    xvfb xauth x11-utils
     hyperfine time
 )
 

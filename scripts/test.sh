@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Hourvane v2 and runs every test (the "default" workflow preset,
-# build/); window tests run headless. Then the Windows code is cross-built and
+# build/); window tests run headless. The benchmarks are built in Release
+# (build-bench/), not run. Then the Windows code is cross-built and
 # tested under Wine (build-windows/), and so is the whole Windows program with
 # its packages (build-windows-app/), the fuzz targets run for a few seconds
 # each (build-fuzz/), and last the whole suite runs again in a build with
@@ -14,6 +15,11 @@ hourvane_ensure_packages "${HOURVANE_BUILD_PACKAGES[@]}"
 # Presets are read from the current directory.
 cd "$root"
 cmake --workflow --preset default
+
+# The benchmarks are built, not run (bench/run.sh runs them): a benchmark
+# that no longer builds fails here like a test.
+hourvane_ensure_packages "${HOURVANE_BENCH_BUILD_PACKAGES[@]}"
+cmake --workflow --preset bench
 
 # The Windows code path: cross-built with mingw-w64, its tests run under Wine;
 # then the whole program for Windows with Qt for Windows (built once), its

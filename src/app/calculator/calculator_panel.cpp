@@ -80,16 +80,16 @@ CalculatorPanel::CalculatorPanel(MessageSink &messages, QWidget *parent)
     buttons_[kPassValue] = MakeButton(frame_, kButtons[kPassValue]);
 
     const auto choose = [this](Operation operation) {
-        return [this, operation] { write(WithOperation(current(), operation)); };
+        return [this, operation] { write(AfterOperation(current(), operation)); };
     };
     connect(addButton(), &QPushButton::clicked, this, choose(Operation::Add));
     connect(subtractButton(), &QPushButton::clicked, this, choose(Operation::Subtract));
     connect(multiplyButton(), &QPushButton::clicked, this, choose(Operation::Multiply));
     connect(divideButton(), &QPushButton::clicked, this, choose(Operation::Divide));
     connect(calculateButton(), &QPushButton::clicked, this, &CalculatorPanel::calculate);
-    connect(clearButton(), &QPushButton::clicked, this, [this] { write(Cleared(current())); });
+    connect(clearButton(), &QPushButton::clicked, this, [this] { write(AfterClear(current())); });
     connect(passValueButton(), &QPushButton::clicked, this,
-            [this] { write(PassedValue(current())); });
+            [this] { write(AfterPassValue(current())); });
 }
 
 TextBox *CalculatorPanel::firstHours() const {
@@ -168,7 +168,7 @@ QList<QWidget *> CalculatorPanel::tabChain() const {
 }
 
 void CalculatorPanel::setFirstSet(const ShownTime &first) {
-    write(WithFirstSet(current(), first));
+    write(AfterFirstSet(current(), first));
 }
 
 void CalculatorPanel::calculate() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/calculator/calculator_shown.h"
+#include "shown/calculator_shown.h"
 
 #include <QList>
 #include <QWidget>

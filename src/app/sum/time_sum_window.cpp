@@ -293,7 +293,7 @@ void TimeSumWindow::linesChanged(int position, int /*removed*/, int added) {
     std::vector<QByteArray> texts;
     const std::vector<std::string_view> changed = Utf8Lines(firstBlock, last - first + 1, texts);
     lines_.replace(static_cast<std::size_t>(first), static_cast<std::size_t>(replaced), changed);
-    write(ShownOf(lines_));
+    write(ShownFor(lines_));
     durations_->readingsColumn()->update();
     describeCurrentLine();
 }
@@ -304,7 +304,7 @@ void TimeSumWindow::readEveryLine(PlainNumbers plain) {
     const std::vector<std::string_view> all =
         Utf8Lines(document->firstBlock(), document->blockCount(), texts);
     lines_.readAgain(plain, all);
-    write(ShownOf(lines_));
+    write(ShownFor(lines_));
     durations_->readingsColumn()->update();
     describeCurrentLine();
 }

@@ -4,7 +4,7 @@
 #include "app/shell/message_sink.h"
 #include "app/sum/list_keeper.h"
 #include "app/sum/sum_layout.h"
-#include "app/sum/sum_shown.h"
+#include "shown/sum_shown.h"
 #include "sum/sum_lines.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "app/calculator/calculator_panel.h"
 
 #include "app/calculator/calculator_layout.h"
-#include "app/shell/message_sink.h"
-#include "app/shell/report_refusal.h"
+#include "app/common/message_sink.h"
+#include "app/common/report_refusal.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
 #include "app/widgets/text_box.h"

@@ -1,7 +1,7 @@
 #include "app/sum/time_sum_window.h"
 
 #include "app/calculator/calculator_panel.h"
-#include "app/shell/file_dialogs.h"
+#include "app/common/file_dialogs.h"
 #include "app/sum/lines_editor.h"
 #include "app/sum/list_file.h"
 #include "app/sum/sum_messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/calculator/calculator_panel.h"
-#include "app/shell/message_sink.h"
+#include "app/common/message_sink.h"
 #include "app/sum/list_keeper.h"
 #include "app/sum/sum_layout.h"
 #include "shown/sum_shown.h"

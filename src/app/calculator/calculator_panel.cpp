@@ -167,7 +167,7 @@ QList<QWidget *> CalculatorPanel::tabChain() const {
             resultMinutes(),  resultSeconds(),  clearButton(),     passValueButton()};
 }
 
-void CalculatorPanel::setFirstSet(const ShownTime &first) {
+void CalculatorPanel::receiveFirstSet(const ShownTime &first) {
     write(AfterFirstSet(current(), first));
 }
 

@@ -6,8 +6,8 @@
 // the heap the window holds for its lines, per line, beside the bare
 // editor's.
 
-#include "app/shell/file_dialogs.h"
-#include "app/shell/message_sink.h"
+#include "app/common/file_dialogs.h"
+#include "app/common/message_sink.h"
 #include "app/sum/lines_editor.h"
 #include "app/sum/time_sum_window.h"
 #include "app/widgets/fonts.h"

@@ -1,5 +1,5 @@
+#include "app/common/window_opener.h"
 #include "app/shell/main_window.h"
-#include "app/shell/window_opener.h"
 #include "app/sum/sum_layout.h"
 #include "app/sum/time_sum_window.h"
 #include "app/widgets/twips.h"

@@ -2,9 +2,9 @@
 
 #include "app/about/about_layout.h"
 #include "app/about/feedback_address.h"
+#include "app/common/message_sink.h"
 #include "app/resources/program_icon.h"
 #include "app/services/os_services.h"
-#include "app/shell/message_sink.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/widgets/contrast.h"
 #include "app/widgets/controls.h"

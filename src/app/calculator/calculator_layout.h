@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/main_layout.h"
+#include "app/common/tool_faces.h"
 #include "app/widgets/controls.h"
 
 #include <array>
@@ -18,9 +18,9 @@ namespace hourvane::calculator_layout {
 inline constexpr Place kPanelPlace{0, 0, 4485, 3975};
 inline constexpr Place kFramePlace{120, 0, 4365, 3855};
 
-using main_layout::kButtonFont;
-using main_layout::kFieldStyle;
-using main_layout::kLabelFont;
+using tool_faces::kButtonFont;
+using tool_faces::kFieldStyle;
+using tool_faces::kLabelFont;
 
 // The fields in the order of their rows below.
 enum Field : std::size_t {

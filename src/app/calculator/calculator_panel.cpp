@@ -1,8 +1,8 @@
 #include "app/calculator/calculator_panel.h"
 
 #include "app/calculator/calculator_layout.h"
-#include "app/shell/message_sink.h"
-#include "app/shell/report_refusal.h"
+#include "app/common/message_sink.h"
+#include "app/common/report_refusal.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
 #include "app/widgets/text_box.h"
@@ -80,16 +80,16 @@ CalculatorPanel::CalculatorPanel(MessageSink &messages, QWidget *parent)
     buttons_[kPassValue] = MakeButton(frame_, kButtons[kPassValue]);
 
     const auto choose = [this](Operation operation) {
-        return [this, operation] { write(WithOperation(current(), operation)); };
+        return [this, operation] { write(AfterOperation(current(), operation)); };
     };
     connect(addButton(), &QPushButton::clicked, this, choose(Operation::Add));
     connect(subtractButton(), &QPushButton::clicked, this, choose(Operation::Subtract));
     connect(multiplyButton(), &QPushButton::clicked, this, choose(Operation::Multiply));
     connect(divideButton(), &QPushButton::clicked, this, choose(Operation::Divide));
     connect(calculateButton(), &QPushButton::clicked, this, &CalculatorPanel::calculate);
-    connect(clearButton(), &QPushButton::clicked, this, [this] { write(Cleared(current())); });
+    connect(clearButton(), &QPushButton::clicked, this, [this] { write(AfterClear(current())); });
     connect(passValueButton(), &QPushButton::clicked, this,
-            [this] { write(PassedValue(current())); });
+            [this] { write(AfterPassValue(current())); });
 }
 
 TextBox *CalculatorPanel::firstHours() const {
@@ -167,8 +167,8 @@ QList<QWidget *> CalculatorPanel::tabChain() const {
             resultMinutes(),  resultSeconds(),  clearButton(),     passValueButton()};
 }
 
-void CalculatorPanel::setFirstSet(const ShownTime &first) {
-    write(WithFirstSet(current(), first));
+void CalculatorPanel::receiveFirstSet(const ShownTime &first) {
+    write(AfterFirstSet(current(), first));
 }
 
 void CalculatorPanel::calculate() {

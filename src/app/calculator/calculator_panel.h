@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/calculator/calculator_shown.h"
+#include "app/common/first_set_receiver.h"
+#include "shown/calculator_shown.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,7 +19,7 @@ class TextBox;
 // The two-set calculator on the left of the main window. Its controls stand
 // partly on the window itself and partly in a frame that lies beneath them;
 // the panel covers that whole area so that both keep the window's coordinates.
-class CalculatorPanel : public QWidget {
+class CalculatorPanel : public QWidget, public FirstSetReceiver {
     Q_OBJECT
 
 public:
@@ -51,9 +52,9 @@ public:
     QLabel *sign() const { return sign_; }
     QLabel *constantCaption() const { return constantCaption_; }
 
-    // Fills the first set with the texts, as the Time Sum sends its total;
-    // the rest of the calculator stays as it is.
-    void setFirstSet(const ShownTime &first);
+    // The Time Sum sends its total here.
+    void receiveFirstSet(const ShownTime &first) override;
+    QWidget *firstSetWidget() override { return this; }
 
     // The controls that take the focus, in tab order, but for the constant
     // field: the window puts that last, after the fraction tools.

@@ -89,7 +89,7 @@ DateCalculationWindow::DateCalculationWindow(Date today) {
     chainTabOrder();
     setFixedSize(ToPixels(kClientArea).size());
 
-    write(StartShown(today));
+    write(DateCalculationAtStart(today));
     const auto recompute = [this] { write(ShownFor(inputs())); };
     connect(from_, &QLineEdit::textChanged, this, recompute);
     connect(to_, &QLineEdit::textChanged, this, recompute);

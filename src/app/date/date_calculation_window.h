@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/date/date_calculation_layout.h"
-#include "app/date/date_calculation_shown.h"
+#include "shown/date_calculation_shown.h"
 
 #include <QWidget>
 #include <array>

@@ -1,12 +1,12 @@
 #include "app/date/date_window.h"
 
+#include "app/common/message_sink.h"
+#include "app/common/report_refusal.h"
+#include "app/common/window_opener.h"
 #include "app/date/date_layout.h"
 #include "app/date/horizontal_scroll_bar.h"
 #include "app/date/information_window.h"
 #include "app/date/signal_light.h"
-#include "app/shell/message_sink.h"
-#include "app/shell/report_refusal.h"
-#include "app/shell/window_opener.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
@@ -129,9 +129,9 @@ void DateWindow::buildFrame(QWidget *client) {
     factualLight_ = MakeLight(frame_, "Light2", kFactualLight, "Factual light");
 
     reset_ = MakeButton(frame_, kReset);
-    connect(reset_, &QPushButton::clicked, this, [this] { write(StartShown()); });
+    connect(reset_, &QPushButton::clicked, this, [this] { write(DateAtStart()); });
     clear_ = MakeButton(frame_, kClear);
-    connect(clear_, &QPushButton::clicked, this, [this] { write(Cleared(current())); });
+    connect(clear_, &QPushButton::clicked, this, [this] { write(AfterClear(current())); });
 }
 
 void DateWindow::buildCalendar(QWidget *client) {
@@ -179,7 +179,7 @@ void DateWindow::load() {
     for (const std::string_view name : kMonthNames) {
         month_->addItem(ToQString(name));
     }
-    write(StartShown());
+    write(DateAtStart());
 }
 
 void DateWindow::keyPressEvent(QKeyEvent *event) {
@@ -196,14 +196,14 @@ void DateWindow::runAnalyze() {
     const DateShown now = current();
     const DateOutcome outcome = Analyze(RequestOf(now.inputs));
     if (const auto *refused = std::get_if<RefusedDate>(&outcome)) {
-        write(WithCalendarErased(now));
+        write(BeforeAnalysis(now));
         ReportRefusal(services_.messages, this, refused->refusal);
     }
     write(AfterAnalysis(current(), outcome));
 }
 
 void DateWindow::rangeChanged(int value) {
-    write(WithLowestYear(current(), value));
+    write(AfterRangeMove(current(), value));
 }
 
 void DateWindow::openInformation() {

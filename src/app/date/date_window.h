@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/date/date_layout.h"
-#include "app/date/date_shown.h"
 #include "app/services/services.h"
 #include "date/analyze.h"
+#include "shown/date_shown.h"
 
 #include <QMainWindow>
 #include <array>
@@ -75,7 +75,7 @@ private:
 
     Services services_;
     // What write() last wrote.
-    DateShown shown_ = StartShown();
+    DateShown shown_ = DateAtStart();
     QGroupBox *frame_ = nullptr;
     QComboBox *day_ = nullptr;
     QComboBox *month_ = nullptr;

@@ -1,7 +1,7 @@
 #include "app/fraction/converter_panel.h"
 
+#include "app/common/report_refusal.h"
 #include "app/fraction/converter_layout.h"
-#include "app/shell/report_refusal.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
 #include "app/widgets/text_box.h"

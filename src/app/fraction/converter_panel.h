@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fraction/converter_shown.h"
 #include "fraction/converter.h"
+#include "shown/converter_shown.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/main_layout.h"
+#include "app/common/tool_faces.h"
 #include "app/widgets/controls.h"
 
 namespace hourvane::creator_layout {
@@ -10,9 +10,9 @@ namespace hourvane::creator_layout {
 
 inline constexpr Place kFramePlace{7290, 0, 2415, 3855};
 
-using main_layout::kButtonFont;
-using main_layout::kFieldStyle;
-using main_layout::kLabelFont;
+using tool_faces::kButtonFont;
+using tool_faces::kFieldStyle;
+using tool_faces::kLabelFont;
 
 inline constexpr TextBoxSpec kHoursField{.name = "Text5",
                                          .place = {480, 600, 855, 375},

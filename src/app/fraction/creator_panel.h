@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fraction/creator_shown.h"
 #include "fraction/creator.h"
+#include "shown/creator_shown.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -1,10 +1,10 @@
+#include "app/common/message_sink.h"
+#include "app/common/window_opener.h"
 #include "app/desktop/application_id.h"
 #include "app/resources/first_paint_icon.h"
 #include "app/services/os_services.h"
 #include "app/shell/display_check.h"
 #include "app/shell/main_window.h"
-#include "app/shell/message_sink.h"
-#include "app/shell/window_opener.h"
 #include "app/widgets/window_placement.h"
 
 #include <QApplication>

@@ -4,7 +4,8 @@
 
 namespace hourvane::main_layout {
 
-// The main window as designed, in twips; its controls are the panels'.
+// The main window as designed, in twips; its controls are the panels', in
+// the faces of app/common/tool_faces.h.
 
 inline constexpr Place kClientArea{0, 0, 9795, 3975};
 
@@ -12,13 +13,5 @@ inline constexpr Place kClientArea{0, 0, 9795, 3975};
 // hidden: hidden, the window ends just left of the Fraction Converter.
 inline constexpr int kShownWidth = 9880;
 inline constexpr int kHiddenWidth = 4680;
-
-// The faces of the three tools on the window: every text box 12-point bold
-// sans-serif and centred, buttons and option buttons 8.25-point bold, the
-// other labels 9.75-point bold. Buttons and headings with a face of their own
-// say so in their rows.
-inline constexpr TextBoxStyle kFieldStyle{{Face::Sans, 12, true}, Qt::AlignCenter};
-inline constexpr FontSpec kButtonFont{Face::Sans, 8.25, true};
-inline constexpr FontSpec kLabelFont{Face::Sans, 9.75, true};
 
 } // namespace hourvane::main_layout

@@ -1,8 +1,8 @@
 #include "app/sum/lines_editor.h"
 
 #include "app/sum/sum_layout.h"
-#include "app/sum/sum_shown.h"
 #include "app/widgets/core_text.h"
+#include "shown/sum_shown.h"
 #include "sum/sum_lines.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/main_layout.h"
+#include "app/common/tool_faces.h"
 #include "app/widgets/controls.h"
 
 #include <array>
@@ -20,9 +20,9 @@ inline constexpr Place kLeastClient{0, 0, 6900, 4800};
 // The rows' place: none, the layouts give it.
 inline constexpr Place kByLayout{};
 
-using main_layout::kButtonFont;
-using main_layout::kFieldStyle;
-using main_layout::kLabelFont;
+using tool_faces::kButtonFont;
+using tool_faces::kFieldStyle;
+using tool_faces::kLabelFont;
 // The height of the main window's buttons and fields: 375 twips.
 inline constexpr int kControlHeight = 375;
 // The lines and their readings, in the sans face of the main window.

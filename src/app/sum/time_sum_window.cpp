@@ -1,7 +1,7 @@
 #include "app/sum/time_sum_window.h"
 
-#include "app/calculator/calculator_panel.h"
-#include "app/shell/file_dialogs.h"
+#include "app/common/file_dialogs.h"
+#include "app/common/first_set_receiver.h"
 #include "app/sum/lines_editor.h"
 #include "app/sum/list_file.h"
 #include "app/sum/sum_messages.h"
@@ -91,6 +91,7 @@ TimeSumWindow::TimeSumWindow(MessageSink &messages, const TimeSumSetup &setup)
     : messages_(messages)
     , dialogs_(setup.dialogs)
     , calculator_(setup.calculator)
+    , calculatorWidget_(calculator_ != nullptr ? calculator_->firstSetWidget() : nullptr)
     , keeper_(setup.dataFolder, [this] { return listText(); }) {
     // A window to a screen reader, which Qt would take for a filler.
     PresentAs(*this, QAccessible::Window);
@@ -105,9 +106,9 @@ TimeSumWindow::TimeSumWindow(MessageSink &messages, const TimeSumSetup &setup)
     // Ended by File > Exit or by the session, the program keeps the list
     // before the windows go.
     connect(qApp, &QCoreApplication::aboutToQuit, &keeper_, &ListKeeper::keepNow);
-    if (calculator_ != nullptr) {
+    if (calculatorWidget_ != nullptr) {
         // Send To Calculator is disabled once the calculator has gone.
-        connect(calculator_, &QObject::destroyed, this,
+        connect(calculatorWidget_, &QObject::destroyed, this,
                 [this] { QTimer::singleShot(0, this, [this] { write(shown_); }); });
     }
 
@@ -293,7 +294,7 @@ void TimeSumWindow::linesChanged(int position, int /*removed*/, int added) {
     std::vector<QByteArray> texts;
     const std::vector<std::string_view> changed = Utf8Lines(firstBlock, last - first + 1, texts);
     lines_.replace(static_cast<std::size_t>(first), static_cast<std::size_t>(replaced), changed);
-    write(ShownOf(lines_));
+    write(ShownFor(lines_));
     durations_->readingsColumn()->update();
     describeCurrentLine();
 }
@@ -304,7 +305,7 @@ void TimeSumWindow::readEveryLine(PlainNumbers plain) {
     const std::vector<std::string_view> all =
         Utf8Lines(document->firstBlock(), document->blockCount(), texts);
     lines_.readAgain(plain, all);
-    write(ShownOf(lines_));
+    write(ShownFor(lines_));
     durations_->readingsColumn()->update();
     describeCurrentLine();
 }
@@ -329,12 +330,12 @@ void TimeSumWindow::copyTotal() {
 }
 
 void TimeSumWindow::sendTotal() {
-    if (!shown_.firstSet || calculator_ == nullptr) {
+    if (!shown_.firstSet || calculatorWidget_ == nullptr) {
         return;
     }
-    calculator_->setFirstSet(*shown_.firstSet);
+    calculator_->receiveFirstSet(*shown_.firstSet);
     // The user goes on in the calculator.
-    QWidget *main = calculator_->window();
+    QWidget *main = calculatorWidget_->window();
     main->raise();
     main->activateWindow();
 }
@@ -425,7 +426,7 @@ void TimeSumWindow::write(const SumShown &shown) {
     notCounted_->setText(ToQString(shown.notCounted));
     goToNotCounted_->setEnabled(shown.canGoToNotCounted);
     actions_[kCopyTotal]->setEnabled(shown.canCopyTotal);
-    actions_[kSendTotal]->setEnabled(shown.firstSet.has_value() && calculator_ != nullptr);
+    actions_[kSendTotal]->setEnabled(shown.firstSet.has_value() && calculatorWidget_ != nullptr);
     shown_ = shown;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/calculator/calculator_panel.h"
-#include "app/shell/message_sink.h"
+#include "app/common/message_sink.h"
 #include "app/sum/list_keeper.h"
 #include "app/sum/sum_layout.h"
-#include "app/sum/sum_shown.h"
+#include "shown/sum_shown.h"
 #include "sum/sum_lines.h"
 
 #include <QPointer>
@@ -19,6 +18,7 @@ class QPushButton;
 namespace hourvane {
 
 class FileDialogs;
+class FirstSetReceiver;
 class LinesEditor;
 class TextBox;
 
@@ -28,9 +28,9 @@ struct TimeSumSetup {
     QString dataFolder;
     // Where Open and Save As ask which file.
     FileDialogs &dialogs;
-    // Whose first set Send To Calculator fills; it goes when the main window
-    // is closed.
-    QPointer<CalculatorPanel> calculator;
+    // Whose first set Send To Calculator fills, if any: the calculator,
+    // which goes when the main window is closed.
+    FirstSetReceiver *calculator = nullptr;
 };
 
 // The Time Sum: a list of durations, one a line, typed, pasted or opened
@@ -87,7 +87,10 @@ private:
 
     MessageSink &messages_;
     FileDialogs &dialogs_;
-    QPointer<CalculatorPanel> calculator_;
+    FirstSetReceiver *calculator_;
+    // The widget of calculator_, null once it has gone; calculator_ is used
+    // only while it is not.
+    QPointer<QWidget> calculatorWidget_;
     ListKeeper keeper_;
     SumLines lines_;
     // What write() last wrote.

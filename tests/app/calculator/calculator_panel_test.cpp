@@ -1,6 +1,6 @@
 #include "app/calculator/calculator_panel.h"
+#include "app/common/window_opener.h"
 #include "app/shell/main_window.h"
-#include "app/shell/window_opener.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
 #include "support/recording_message_sink.h"

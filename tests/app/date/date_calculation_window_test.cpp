@@ -1,6 +1,6 @@
+#include "app/common/window_opener.h"
 #include "app/date/date_calculation_window.h"
 #include "app/shell/main_window.h"
-#include "app/shell/window_opener.h"
 #include "app/widgets/date_field.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"

@@ -1,7 +1,7 @@
+#include "app/common/window_opener.h"
 #include "app/date/date_window.h"
 #include "app/date/signal_light.h"
 #include "app/shell/main_window.h"
-#include "app/shell/window_opener.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
 #include "support/recording_message_sink.h"

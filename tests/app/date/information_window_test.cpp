@@ -1,6 +1,6 @@
+#include "app/common/window_opener.h"
 #include "app/date/date_window.h"
 #include "app/date/information_window.h"
-#include "app/shell/window_opener.h"
 #include "app/widgets/twips.h"
 #include "support/recording_message_sink.h"
 #include "support/window_checks.h"

@@ -1,6 +1,6 @@
 #include "app/calculator/calculator_panel.h"
+#include "app/common/window_opener.h"
 #include "app/shell/main_window.h"
-#include "app/shell/window_opener.h"
 #include "app/sum/lines_editor.h"
 #include "app/sum/time_sum_window.h"
 #include "app/widgets/text_box.h"

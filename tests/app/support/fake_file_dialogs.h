@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/file_dialogs.h"
+#include "app/common/file_dialogs.h"
 
 #include <QStringList>
 

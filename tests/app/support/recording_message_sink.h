@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/message_sink.h"
+#include "app/common/message_sink.h"
 
 #include <QList>
 #include <functional>

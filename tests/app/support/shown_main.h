@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/common/window_opener.h"
 #include "app/shell/main_window.h"
-#include "app/shell/window_opener.h"
 #include "support/recording_message_sink.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "app/shell/file_dialogs.h"
+#include "app/common/file_dialogs.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "app/date/date_shown.h"
+#include "shown/date_shown.h"
 
 #include <variant>
 
@@ -31,20 +31,20 @@ DateRequest RequestOf(const DateInputs &inputs) {
     return {inputs.dayItem, inputs.monthItem, inputs.year, inputs.lowestYear, inputs.calendar};
 }
 
-DateShown StartShown() {
+DateShown DateAtStart() {
     DateShown start;
     start.minimum = MinimumText(start.inputs.lowestYear);
     return start;
 }
 
-DateShown WithLowestYear(const DateShown &now, int lowestYear) {
+DateShown AfterRangeMove(const DateShown &now, int lowestYear) {
     DateShown moved = now;
     moved.inputs.lowestYear = lowestYear;
     moved.minimum = MinimumText(lowestYear);
     return moved;
 }
 
-DateShown WithCalendarErased(const DateShown &now) {
+DateShown BeforeAnalysis(const DateShown &now) {
     DateShown erased = now;
     erased.result.calendar = {};
     return erased;
@@ -61,7 +61,7 @@ DateShown AfterAnalysis(const DateShown &now, const DateOutcome &outcome) {
     return after;
 }
 
-DateShown Cleared(const DateShown &now) {
+DateShown AfterClear(const DateShown &now) {
     DateShown cleared = now;
     cleared.inputs.year.clear();
     cleared.result = {};

@@ -27,10 +27,10 @@ enum class SecondPlace {
 // ten fields, the sign, its colour and what stands in the second set's
 // place. The sign is also the operation "=" runs.
 struct CalculatorShown {
-    ShownTime first;
-    ShownTime second;
-    std::string constant;
-    ShownTime result;
+    ShownTime first{};
+    ShownTime second{};
+    std::string constant{};
+    ShownTime result{};
     Operation sign = Operation::None;
     SignColour signColour = SignColour::WindowText;
     SecondPlace secondPlace = SecondPlace::SecondSet;
@@ -47,13 +47,13 @@ CalculatorInput InputOf(const CalculatorShown &&now) = delete;
 
 // Clear: every field and the sign empty, the second set in its place. The
 // sign keeps its colour and the constant what "X" or "/" last gave it.
-CalculatorShown Cleared(const CalculatorShown &now);
+CalculatorShown AfterClear(const CalculatorShown &now);
 
 // One of the four operation buttons: its sign, in the button-text colour.
 // "+" and "-" bring back the second set, emptied; "X" and "/" put the
 // constant in its place, emptied, and leave the hidden second set's texts.
 // The first set and the result stay.
-CalculatorShown WithOperation(const CalculatorShown &now, Operation operation);
+CalculatorShown AfterOperation(const CalculatorShown &now, Operation operation);
 
 // What "=" leaves shown: the result beside the inputs; after a refusal that
 // clears, the cleared calculator; after one that does not, what was shown; a
@@ -61,10 +61,10 @@ CalculatorShown WithOperation(const CalculatorShown &now, Operation operation);
 CalculatorShown AfterCalculation(const CalculatorShown &now, const CalculatorOutcome &outcome);
 
 // The first set given from elsewhere (the Time Sum's total); the rest stays.
-CalculatorShown WithFirstSet(const CalculatorShown &now, const ShownTime &first);
+CalculatorShown AfterFirstSet(const CalculatorShown &now, const ShownTime &first);
 
 // Pass Value: the result's texts, exactly as shown, become the first set of
 // a cleared calculator.
-CalculatorShown PassedValue(const CalculatorShown &now);
+CalculatorShown AfterPassValue(const CalculatorShown &now);
 
 } // namespace hourvane

@@ -12,8 +12,8 @@ namespace hourvane {
 // options are the user's alone and survive everything. The empty value is
 // what Clear leaves.
 struct ConverterShown {
-    std::string decimal;
-    ShownTime result;
+    std::string decimal{};
+    ShownTime result{};
 
     friend bool operator==(const ConverterShown &, const ConverterShown &) = default;
 };

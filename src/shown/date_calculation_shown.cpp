@@ -1,4 +1,4 @@
-#include "app/date/date_calculation_shown.h"
+#include "shown/date_calculation_shown.h"
 
 #include "date/civil_date.h"
 #include "date/date_difference.h"
@@ -65,7 +65,7 @@ DateCalculationShown ShownFor(const DateCalculationInputs &inputs) {
     return shown;
 }
 
-DateCalculationShown StartShown(Date today) {
+DateCalculationShown DateCalculationAtStart(Date today) {
     DateCalculationInputs start;
     start.from = IsoDateText(today);
     start.to = start.from;

@@ -11,8 +11,8 @@ namespace hourvane {
 // inputs, which a refusal empties, and the result. The unit options are the
 // user's alone and survive everything. The empty value is what Clear leaves.
 struct CreatorShown {
-    ShownTime time;
-    std::string result;
+    ShownTime time{};
+    std::string result{};
 
     friend bool operator==(const CreatorShown &, const CreatorShown &) = default;
 };

@@ -1,4 +1,4 @@
-#include "app/calculator/calculator_shown.h"
+#include "shown/calculator_shown.h"
 
 #include <variant>
 
@@ -15,14 +15,14 @@ CalculatorInput InputOf(const CalculatorShown &now) {
     return {now.sign, FieldTexts(now.first), FieldTexts(now.second), now.constant};
 }
 
-CalculatorShown Cleared(const CalculatorShown &now) {
+CalculatorShown AfterClear(const CalculatorShown &now) {
     CalculatorShown cleared;
     cleared.signColour = now.signColour;
     cleared.constantFor = now.constantFor;
     return cleared;
 }
 
-CalculatorShown WithOperation(const CalculatorShown &now, Operation operation) {
+CalculatorShown AfterOperation(const CalculatorShown &now, Operation operation) {
     CalculatorShown chosen = now;
     chosen.sign = operation;
     chosen.signColour = SignColour::ButtonText;
@@ -44,7 +44,7 @@ CalculatorShown AfterCalculation(const CalculatorShown &now, const CalculatorOut
         return calculated;
     }
     if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
-        return refusal->clears ? Cleared(now) : now;
+        return refusal->clears ? AfterClear(now) : now;
     }
     if (std::holds_alternative<MissingSign>(outcome)) {
         CalculatorShown questioned = now;
@@ -55,14 +55,14 @@ CalculatorShown AfterCalculation(const CalculatorShown &now, const CalculatorOut
     return now;
 }
 
-CalculatorShown WithFirstSet(const CalculatorShown &now, const ShownTime &first) {
+CalculatorShown AfterFirstSet(const CalculatorShown &now, const ShownTime &first) {
     CalculatorShown given = now;
     given.first = first;
     return given;
 }
 
-CalculatorShown PassedValue(const CalculatorShown &now) {
-    CalculatorShown passed = Cleared(now);
+CalculatorShown AfterPassValue(const CalculatorShown &now) {
+    CalculatorShown passed = AfterClear(now);
     passed.first = now.result;
     return passed;
 }

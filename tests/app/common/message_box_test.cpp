@@ -1,6 +1,6 @@
+#include "app/common/message_sink.h"
+#include "app/common/window_opener.h"
 #include "app/shell/main_window.h"
-#include "app/shell/message_sink.h"
-#include "app/shell/window_opener.h"
 #include "app/widgets/text_box.h"
 #include "program_windows.h"
 

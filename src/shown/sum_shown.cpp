@@ -1,4 +1,4 @@
-#include "app/sum/sum_shown.h"
+#include "shown/sum_shown.h"
 
 #include "sum/show_sum.h"
 
@@ -13,7 +13,7 @@ std::string NotCountedText(std::size_t lines) {
 
 } // namespace
 
-SumShown ShownOf(const SumLines &lines) {
+SumShown ShownFor(const SumLines &lines) {
     SumShown shown;
     shown.plain = lines.plain();
     shown.notCounted = NotCountedText(lines.notCounted());

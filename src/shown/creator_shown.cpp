@@ -1,4 +1,4 @@
-#include "app/fraction/creator_shown.h"
+#include "shown/creator_shown.h"
 
 namespace hourvane {
 

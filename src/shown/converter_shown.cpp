@@ -1,4 +1,4 @@
-#include "app/fraction/converter_shown.h"
+#include "shown/converter_shown.h"
 
 namespace hourvane {
 

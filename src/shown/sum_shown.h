@@ -14,18 +14,18 @@ namespace hourvane {
 // from the SumLines they were read into.
 struct SumShown {
     PlainNumbers plain = PlainNumbers::NotCounted; // the choice of "Plain numbers:"
-    std::string total;
-    std::string inHours;
-    std::string inMinutes;
-    std::string inSeconds;
-    std::string linesCounted;
-    std::string average;
-    std::string notCounted; // "Not counted: 2 lines"
+    std::string total{};
+    std::string inHours{};
+    std::string inMinutes{};
+    std::string inSeconds{};
+    std::string linesCounted{};
+    std::string average{};
+    std::string notCounted{}; // "Not counted: 2 lines"
     bool canGoToNotCounted = false;
     bool canCopyTotal = false;
     // What Send To Calculator writes into the first set; none while the
     // total is negative or too large.
-    std::optional<ShownTime> firstSet;
+    std::optional<ShownTime> firstSet{};
 
     friend bool operator==(const SumShown &, const SumShown &) = default;
 };
@@ -34,7 +34,7 @@ struct SumShown {
 inline constexpr const char *kTooLargeTotal = "too large";
 
 // What the window shows for the lines as read.
-SumShown ShownOf(const SumLines &lines);
+SumShown ShownFor(const SumLines &lines);
 
 // What stands beside a line: its entry as h:mm:ss, the mark of a line not
 // counted, or nothing for a blank line.

@@ -10,21 +10,21 @@ namespace hourvane {
 // What the user picks and types in the Date Calculation window: the dates
 // as typed, which the core reads.
 struct DateCalculationInputs {
-    std::string from; // "2024-02-29", or whatever else is typed
-    std::string to;
+    std::string from{}; // "2024-02-29", or whatever else is typed
+    std::string to{};
     bool countEndDate = false;
     // Added to the From date or taken from it.
-    Period period;
+    Period period{};
 
     friend bool operator==(const DateCalculationInputs &, const DateCalculationInputs &) = default;
 };
 
 // How far apart the two dates are.
 struct BetweenShown {
-    std::string difference; // "1 year, 2 months, 3 days"
-    std::string totalDays;
-    std::string weeksAndDays; // "51 weeks, 2 days"
-    std::string workingDays;
+    std::string difference{}; // "1 year, 2 months, 3 days"
+    std::string totalDays{};
+    std::string weeksAndDays{}; // "51 weeks, 2 days"
+    std::string workingDays{};
 
     friend bool operator==(const BetweenShown &, const BetweenShown &) = default;
 };
@@ -33,19 +33,19 @@ struct BetweenShown {
 // the date and weekday empty, and its message stands in the note; so does a
 // date that is none, named by its field.
 struct PeriodShown {
-    std::string date; // "2024-02-29"
-    std::string weekday;
-    std::string note;
+    std::string date{}; // "2024-02-29"
+    std::string weekday{};
+    std::string note{};
 
     friend bool operator==(const PeriodShown &, const PeriodShown &) = default;
 };
 
 // Everything the Date Calculation window shows.
 struct DateCalculationShown {
-    DateCalculationInputs inputs;
-    BetweenShown between;
-    PeriodShown period;
-    std::string aboutFrom; // the From date's facts, in one line
+    DateCalculationInputs inputs{};
+    BetweenShown between{};
+    PeriodShown period{};
+    std::string aboutFrom{}; // the From date's facts, in one line
 
     friend bool operator==(const DateCalculationShown &, const DateCalculationShown &) = default;
 };
@@ -62,6 +62,6 @@ inline constexpr const char *kToDateLabel = "To date: ";
 DateCalculationShown ShownFor(const DateCalculationInputs &inputs);
 
 // The window as it opens: both dates on `today`, no period.
-DateCalculationShown StartShown(Date today);
+DateCalculationShown DateCalculationAtStart(Date today);
 
 } // namespace hourvane

@@ -1,4 +1,4 @@
-#include "app/shell/message_sink.h"
+#include "app/common/message_sink.h"
 #include "support/recording_message_sink.h"
 
 #include <QAccessible>

@@ -1,0 +1,121 @@
+#include "shown/date_calculation_shown.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace hourvane {
+
+void PrintTo(const DateCalculationInputs &inputs, std::ostream *out) {
+    *out << "from \"" << inputs.from << "\" to \"" << inputs.to << "\""
+         << (inputs.countEndDate ? ", end date counted, " : ", ");
+    const Period &p = inputs.period;
+    *out << (p.direction == Direction::Earlier ? '-' : '+') << p.years << "y" << p.months << "m"
+         << p.weeks << "w" << p.days << "d";
+}
+
+void PrintTo(const DateCalculationShown &shown, std::ostream *out) {
+    PrintTo(shown.inputs, out);
+    *out << "; between \"" << shown.between.difference << "\" | \"" << shown.between.totalDays
+         << "\" | \"" << shown.between.weeksAndDays << "\" | \"" << shown.between.workingDays
+         << "\"; period \"" << shown.period.date << "\" | \"" << shown.period.weekday << "\" | \""
+         << shown.period.note << "\"; about from \"" << shown.aboutFrom << '"';
+}
+
+namespace {
+
+constexpr const char *kAbout31January2024 =
+    "Wednesday, day 31 of the year, ISO week 2024-W05-3, 335 days left, leap year";
+constexpr const char *kAbout31December3000 =
+    "Wednesday, day 365 of the year, ISO week 3001-W01-3, 0 days left, not a leap year";
+constexpr const char *kMoved = "Moved to the last day of a shorter month";
+constexpr const char *kAfterTheLast = "Sorry, But That Would Be After 31 December 3000";
+
+TEST(DateCalculationAtStartTest, ShowsEveryResultOfTodayToToday) {
+    const DateCalculationShown start{
+        .inputs = {.from = "2024-01-31", .to = "2024-01-31", .countEndDate = false, .period = {}},
+        .between = {"0 days", "0", "0 days", "0"},
+        .period = {"2024-01-31", "Wednesday", ""},
+        .aboutFrom = kAbout31January2024};
+    EXPECT_EQ(DateCalculationAtStart(*Date::Of({2024, 1, 31})), start);
+}
+
+struct InputsRow {
+    const char *what;
+    DateCalculationInputs inputs;
+    BetweenShown between;
+    PeriodShown period;
+    const char *aboutFrom;
+};
+
+void PrintTo(const InputsRow &row, std::ostream *out) {
+    *out << row.what << ": ";
+    PrintTo(row.inputs, out);
+}
+
+class DateCalculationShownForTest : public testing::TestWithParam<InputsRow> {};
+
+TEST_P(DateCalculationShownForTest, ShowsWhatTheDatesAndPeriodGive) {
+    const InputsRow &row = GetParam();
+    const DateCalculationShown expected{.inputs = row.inputs,
+                                        .between = row.between,
+                                        .period = row.period,
+                                        .aboutFrom = row.aboutFrom};
+    EXPECT_EQ(ShownFor(row.inputs), expected) << testing::PrintToString(row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, DateCalculationShownForTest,
+    testing::Values(
+        InputsRow{"the end date counted, no period",
+                  {.from = "2024-01-01", .to = "2024-01-31", .countEndDate = true},
+                  {"1 month", "31", "4 weeks, 3 days", "23"},
+                  {"2024-01-01", "Monday", ""},
+                  "Monday, day 1 of the year, ISO week 2024-W01-1, 365 days left, leap year"},
+        InputsRow{"the To date first, a period taken away",
+                  {.from = "2024-12-25",
+                   .to = "2024-01-01",
+                   .period = {.direction = Direction::Earlier, .weeks = 2, .days = 3}},
+                  {"11 months, 24 days", "-359", "51 weeks, 2 days", "-257"},
+                  {"2024-12-08", "Sunday", ""},
+                  "Wednesday, day 360 of the year, ISO week 2024-W52-3, 6 days left, leap year"}));
+
+// One note at a time, where the period's own stands: the From date's
+// message, which every result needs; else the To date's, in place of the
+// period's; else the period's refusal, or the day moved to a month's end.
+// A result stays empty without every date it follows from.
+INSTANTIATE_TEST_SUITE_P(
+    Notes, DateCalculationShownForTest,
+    testing::Values(InputsRow{"a month on to a shorter month",
+                              {.from = "2024-01-31", .to = "2024-02-29", .period = {.months = 1}},
+                              {"1 month", "29", "4 weeks, 1 day", "21"},
+                              {"2024-02-29", "Thursday", kMoved},
+                              kAbout31January2024},
+                    InputsRow{"a period refused",
+                              {.from = "3000-12-31", .to = "3000-12-31", .period = {.days = 1}},
+                              {"0 days", "0", "0 days", "0"},
+                              {"", "", kAfterTheLast},
+                              kAbout31December3000},
+                    InputsRow{"the To date before the day moved",
+                              {.from = "2024-01-31", .to = "2024-02-30", .period = {.months = 1}},
+                              {},
+                              {"2024-02-29", "Thursday",
+                               "To date: Sorry, But February Has At Most 29 Days"},
+                              kAbout31January2024},
+                    InputsRow{"the To date before the period refused",
+                              {.from = "3000-12-31", .to = "abc", .period = {.days = 1}},
+                              {},
+                              {"", "", "To date: Type A Date As YYYY-MM-DD"},
+                              kAbout31December3000},
+                    InputsRow{"the From date before the To date",
+                              {.from = "2024-00-01", .to = "2024-02-30", .period = {.months = 1}},
+                              {},
+                              {"", "", "From date: Sorry, But The Month Must Be From 1 To 12"},
+                              ""},
+                    InputsRow{"the From date before the period refused",
+                              {.from = "2024-2-3", .to = "2024-01-31", .period = {.years = 99999}},
+                              {},
+                              {"", "", "From date: Type A Date As YYYY-MM-DD"},
+                              ""}));
+
+} // namespace
+} // namespace hourvane

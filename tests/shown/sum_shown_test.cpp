@@ -1,0 +1,166 @@
+#include "shared/printers.h"
+#include "shown/sum_shown.h"
+#include "sum/not_counted_reasons.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+namespace hourvane {
+
+void PrintTo(const SumShown &shown, std::ostream *out) {
+    *out << "plain " << static_cast<int>(shown.plain) << ", \"" << shown.total << "\" | \""
+         << shown.inHours << "\" | \"" << shown.inMinutes << "\" | \"" << shown.inSeconds
+         << "\" | \"" << shown.linesCounted << "\" | \"" << shown.average << "\", \""
+         << shown.notCounted << '"' << (shown.canGoToNotCounted ? ", go to" : "")
+         << (shown.canCopyTotal ? ", copy" : "") << ", first set ";
+    if (shown.firstSet) {
+        PrintTo(*shown.firstSet, out);
+    } else {
+        *out << "none";
+    }
+}
+
+namespace {
+
+struct LinesRow {
+    std::vector<std::string_view> lines;
+    PlainNumbers plain;
+    SumShown shown;
+};
+
+void PrintTo(const LinesRow &row, std::ostream *out) {
+    for (const std::string_view line : row.lines) {
+        *out << '"' << line << "\" ";
+    }
+    *out << "plain " << static_cast<int>(row.plain);
+}
+
+class SumShownForTest : public testing::TestWithParam<LinesRow> {};
+
+TEST_P(SumShownForTest, ShowsTheTotalsOfTheLinesRead) {
+    const LinesRow &row = GetParam();
+    SumLines lines(row.plain);
+    lines.replace(0, 0, row.lines);
+    EXPECT_EQ(ShownFor(lines), row.shown) << testing::PrintToString(row);
+}
+
+// Send To Calculator has a first set only for a total it can be given: not
+// a negative one, not one too large to show.
+INSTANTIATE_TEST_SUITE_P(Lists, SumShownForTest,
+                         testing::Values(LinesRow{{""},
+                                                  PlainNumbers::NotCounted,
+                                                  {.total = "0:00:00",
+                                                   .inHours = "0",
+                                                   .inMinutes = "0",
+                                                   .inSeconds = "0",
+                                                   .linesCounted = "0",
+                                                   .average = "",
+                                                   .notCounted = "Not counted: 0 lines",
+                                                   .canCopyTotal = true,
+                                                   .firstSet = ShownTime{"0", "0", "0"}}},
+                                         LinesRow{{"1:30:45", "2h 45m 30s"},
+                                                  PlainNumbers::NotCounted,
+                                                  {.total = "4:16:15",
+                                                   .inHours = "4.270833",
+                                                   .inMinutes = "256.25",
+                                                   .inSeconds = "15375",
+                                                   .linesCounted = "2",
+                                                   .average = "2:08:07.5",
+                                                   .notCounted = "Not counted: 0 lines",
+                                                   .canCopyTotal = true,
+                                                   .firstSet = ShownTime{"4", "16", "15"}}},
+                                         LinesRow{{"27:22:03.5"},
+                                                  PlainNumbers::NotCounted,
+                                                  {.total = "27:22:03.5",
+                                                   .inHours = "27.367639",
+                                                   .inMinutes = "1642.058333",
+                                                   .inSeconds = "98523.5",
+                                                   .linesCounted = "1",
+                                                   .average = "27:22:03.5",
+                                                   .notCounted = "Not counted: 0 lines",
+                                                   .canCopyTotal = true,
+                                                   .firstSet = ShownTime{"27", "22", "3.5"}}},
+                                         LinesRow{{"1h # standup", "", "# lunch", "1,5h", "-0:30"},
+                                                  PlainNumbers::NotCounted,
+                                                  {.total = "0:30:00",
+                                                   .inHours = "0.5",
+                                                   .inMinutes = "30",
+                                                   .inSeconds = "1800",
+                                                   .linesCounted = "2",
+                                                   .average = "0:15:00",
+                                                   .notCounted = "Not counted: 1 line",
+                                                   .canGoToNotCounted = true,
+                                                   .canCopyTotal = true,
+                                                   .firstSet = ShownTime{"0", "30", "0"}}},
+                                         LinesRow{{"7.5", "90", "1h"},
+                                                  PlainNumbers::Minutes,
+                                                  {.plain = PlainNumbers::Minutes,
+                                                   .total = "2:37:30",
+                                                   .inHours = "2.625",
+                                                   .inMinutes = "157.5",
+                                                   .inSeconds = "9450",
+                                                   .linesCounted = "3",
+                                                   .average = "0:52:30",
+                                                   .notCounted = "Not counted: 0 lines",
+                                                   .canCopyTotal = true,
+                                                   .firstSet = ShownTime{"2", "37", "30"}}},
+                                         LinesRow{{"1000h"},
+                                                  PlainNumbers::NotCounted,
+                                                  {.total = "1000:00:00",
+                                                   .inHours = "1000",
+                                                   .inMinutes = "60000",
+                                                   .inSeconds = "3600000",
+                                                   .linesCounted = "1",
+                                                   .average = "1000:00:00",
+                                                   .notCounted = "Not counted: 0 lines",
+                                                   .canCopyTotal = true,
+                                                   .firstSet = ShownTime{"1000", "0", "0"}}},
+                                         LinesRow{{"1h", "-2h 30m"},
+                                                  PlainNumbers::NotCounted,
+                                                  {.total = "-1:30:00",
+                                                   .inHours = "-1.5",
+                                                   .inMinutes = "-90",
+                                                   .inSeconds = "-5400",
+                                                   .linesCounted = "2",
+                                                   .average = "-0:45:00",
+                                                   .notCounted = "Not counted: 0 lines",
+                                                   .canCopyTotal = true,
+                                                   .firstSet = std::nullopt}},
+                                         LinesRow{{"999999999h", "1h", "x", "y"},
+                                                  PlainNumbers::NotCounted,
+                                                  {.total = "too large",
+                                                   .notCounted = "Not counted: 2 lines",
+                                                   .canGoToNotCounted = true,
+                                                   .canCopyTotal = false,
+                                                   .firstSet = std::nullopt}}));
+
+struct ReadingRow {
+    LineReading reading;
+    const char *text;
+};
+
+void PrintTo(const ReadingRow &row, std::ostream *out) {
+    *out << "expected \"" << row.text << '"';
+}
+
+class ReadingTextTest : public testing::TestWithParam<ReadingRow> {};
+
+TEST_P(ReadingTextTest, ShowsTheEntryTheMarkOrNothing) {
+    const ReadingRow &row = GetParam();
+    EXPECT_EQ(ReadingText(row.reading), row.text) << testing::PrintToString(row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, ReadingTextTest,
+                         testing::Values(ReadingRow{CountedEntry{5'445'000'000}, "1:30:45"},
+                                         ReadingRow{CountedEntry{-1'800'000'000}, "-0:30:00"},
+                                         ReadingRow{CountedEntry{1}, "0:00:00.000001"},
+                                         ReadingRow{NotCounted{kNoUnitReason},
+                                                    "\xC3\x97 not counted"},
+                                         ReadingRow{BlankLine{}, ""}));
+
+} // namespace
+} // namespace hourvane

@@ -1,5 +1,6 @@
 #include "sum/line_reading.h"
 
+#include "shared/ascii.h"
 #include "sum/decimal_number.h"
 #include "sum/entry_value.h"
 #include "sum/not_counted_reasons.h"
@@ -20,10 +21,6 @@ using WhyNotCounted = std::optional<std::string_view>;
 
 constexpr bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-constexpr bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 constexpr std::size_t SkipBlanks(std::string_view text, std::size_t i) {

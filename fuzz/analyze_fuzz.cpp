@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string described = Describe(request, outcome);
 
     const std::optional<std::int16_t> year = ToInt16(ReadNumber(request.year));
-    if (!year || *year > hourvane::kHighestYear || *year < request.lowestYear) {
+    if (!year || *year > hourvane::kLastServedYear || *year < request.lowestYear) {
         Require(outcome == DateOutcome{kOutsideRange}, "a year outside the range is refused first",
                 described);
         return 0;

@@ -1,13 +1,8 @@
 #include "cli/arguments.h"
 
+#include "shared/ascii.h"
+
 namespace hourvane::cli {
-namespace {
-
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-} // namespace
 
 bool CanNameOption(std::string_view argument) {
     if (argument.starts_with("--")) {

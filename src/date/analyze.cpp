@@ -39,7 +39,7 @@ std::int16_t DayNumber(std::size_t dayItem) {
 // The year, when its text makes a 16-bit integer within the allowed range.
 std::optional<std::int16_t> YearWithinRange(std::string_view text, int lowestYear) {
     const std::optional<std::int16_t> year = ToInt16(ReadNumber(text));
-    if (!year || *year > kHighestYear || *year < lowestYear) {
+    if (!year || *year > kLastServedYear || *year < lowestYear) {
         return std::nullopt;
     }
     return year;
@@ -68,7 +68,7 @@ static_assert(kLastColumn + kLongestMonth - 1 < kGridCells);
 // the days that follow in order, the cells around them empty.
 void DrawMonth(DateAnalysis &analysis, std::int16_t day, int weekday, std::int16_t length) {
     // The weekday of the 1st, (day - 1) % 7 weekdays back from the chosen day's.
-    const int first = (weekday + 7 - (day - 1) % 7) % 7; // [0, 6]
+    const int first = (weekday + kDaysOfWeek - (day - 1) % kDaysOfWeek) % kDaysOfWeek; // [0, 6]
     for (std::int16_t i = 1; i <= length; ++i) {
         // [0, 36]: see kLastColumn.
         analysis.display.at(static_cast<std::size_t>(first + i - 1)) = ShowNumber(std::int32_t{i});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "date/civil_days.h"
 #include "shared/refusal.h"
 
 #include <array>
@@ -18,14 +19,12 @@ inline constexpr std::array<std::string_view, 31> kDayItems{
     "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15", "16",
     "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"};
 
-// The years the engine serves end here; the lowest one is the Range value.
-inline constexpr int kHighestYear = 3000;
 // From this year on a result is factual, before it theoretical.
 inline constexpr int kFirstGregorianYear = 1583;
-// The lowest year allowed, the Range value, goes from year 1 to the year
-// before the highest.
+// The years the engine serves run from the Range value to kLastServedYear;
+// the Range value goes from year 1 to the year before that last one.
 inline constexpr int kLowestAllowedYearLeast = 1;
-inline constexpr int kLowestAllowedYearMost = kHighestYear - 1;
+inline constexpr int kLowestAllowedYearMost = kLastServedYear - 1;
 
 // The calendar grid: seven columns, Sunday first, in rows of a week.
 inline constexpr std::size_t kGridCells = 37;

@@ -14,7 +14,7 @@ constexpr std::array<int, 12> kFirstWeekdayOf1999 = [] {
     std::array<int, 12> first{5};
     for (std::size_t i = 1; i < first.size(); ++i) {
         const int before = MonthOfItem(i - 1);
-        first[i] = (first[i - 1] + DaysInMonth(before, kReferenceYear)) % 7; // [0, 6]
+        first[i] = (first[i - 1] + DaysInMonth(before, kReferenceYear)) % kDaysOfWeek; // [0, 6]
     }
     return first;
 }();
@@ -47,15 +47,16 @@ std::int16_t WeekdayOf(std::int16_t year, int month, std::int16_t day) {
     // Counted in int, which holds every step for any 16-bit year and day; the
     // ranges are those of the dates from year 1 to 3000.
     const int firstOfMonth1999 =
-        kFirstWeekdayOf1999.at(static_cast<std::size_t>(month - kJanuary)); // [0, 6]
-    const int daysAfterFirst = std::abs(day - 1);                           // [0, 30]
-    const int sameDay1999 = (firstOfMonth1999 + daysAfterFirst) % 7;        // [0, 6]
-    const int yearsApart = std::abs(year - kReferenceYear);                 // [0, 1998]
-    const int leapDays = LeapDaysBetween(year, month);                      // [0, 484]
+        kFirstWeekdayOf1999.at(static_cast<std::size_t>(month - kJanuary));    // [0, 6]
+    const int daysAfterFirst = std::abs(day - 1);                              // [0, 30]
+    const int sameDay1999 = (firstOfMonth1999 + daysAfterFirst) % kDaysOfWeek; // [0, 6]
+    const int yearsApart = std::abs(year - kReferenceYear);                    // [0, 1998]
+    const int leapDays = LeapDaysBetween(year, month);                         // [0, 484]
     // One weekday on for each year apart, and one more for each leap day.
-    const int shift = (yearsApart + leapDays) % 7; // [0, 6]
-    const int weekday = year >= kReferenceYear ? (sameDay1999 + shift) % 7
-                                               : (sameDay1999 - shift + 7) % 7; // [0, 6]
+    const int shift = (yearsApart + leapDays) % kDaysOfWeek; // [0, 6]
+    const int weekday = year >= kReferenceYear
+                            ? (sameDay1999 + shift) % kDaysOfWeek
+                            : (sameDay1999 - shift + kDaysOfWeek) % kDaysOfWeek; // [0, 6]
     return static_cast<std::int16_t>(weekday);
 }
 

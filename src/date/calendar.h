@@ -27,8 +27,10 @@ inline constexpr std::array<std::string_view, 12> kMonthNames{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
+inline constexpr int kDaysOfWeek = 7;
+
 // The weekday names by number, 0 for Sunday to 6 for Saturday.
-inline constexpr std::array<std::string_view, 7> kWeekdayNames{
+inline constexpr std::array<std::string_view, kDaysOfWeek> kWeekdayNames{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // No month has more days than this; the Day list and the calendar grid are

@@ -110,33 +110,6 @@ inline constexpr SerialDay kLastServedDay = SerialDayOf({kLastServedYear, kDecem
 inline constexpr SerialDay kLastCountedDay = SerialDayOf({kLastCountedYear, kDecember, 31});
 static_assert(kLastServedDay + 1 == 1'095'727); // the days of the years 1 to 3000
 
-// The date of a serial day from kFirstServedDay to kLastCountedDay.
-//
-// The year is first estimated at the average year of the 400-year cycle.
-// The days before a year y differ from (y - 1) times that average by the
-// roundings of the leap-year count, which lie in (-2, 1) days; so the
-// estimate is the year or one of its neighbours, and one step mends it.
-// Within the year, the days before a month fall short of 31 days for each
-// month before it by at most 7, so a 31-day estimate is the month or the one
-// before (checked for every month below).
-constexpr YearMonthDay YearMonthDayOf(SerialDay day) {
-    static_assert(kLastCountedDay <= std::numeric_limits<SerialDay>::max() / kYearsOfCycle);
-    int year = day * kYearsOfCycle / kDaysOfCycle + kFirstServedYear; // [1, 3002], within one
-    if (day < DaysBeforeYear(year)) {
-        --year;
-    } else if (day >= DaysBeforeYear(year + 1)) {
-        ++year;
-    }
-    const auto y = static_cast<std::int16_t>(year);   // [1, 3001]
-    const int dayOfYear = day - DaysBeforeYear(year); // [0, 365]
-    int month = dayOfYear / kLongestMonth + kJanuary; // [1, 12], the month or the one before
-    if (dayOfYear >= DaysBeforeMonth(month + 1, y)) {
-        ++month;
-    }
-    const int dayOfMonth = dayOfYear - DaysBeforeMonth(month, y) + 1; // [1, 31]
-    return {y, month, static_cast<std::int16_t>(dayOfMonth)};
-}
-
 namespace civil_days_detail {
 
 // The month YearMonthDayOf first guesses for a day of the year (0 first).
@@ -162,6 +135,45 @@ constexpr bool MonthGuessesHold() {
 static_assert(MonthGuessesHold());
 
 } // namespace civil_days_detail
+
+// The date of a serial day from kFirstServedDay to kLastCountedDay.
+//
+// The year is first estimated at the average year of the 400-year cycle.
+// The days before a year y differ from (y - 1) times that average by the
+// roundings of the leap-year count, which lie in (-2, 1) days; so the
+// estimate is the year or one of its neighbours, and one step mends it.
+// Within the year, the days before a month fall short of 31 days for each
+// month before it by at most 7, so a 31-day estimate is the month or the one
+// before (checked for every month above).
+constexpr YearMonthDay YearMonthDayOf(SerialDay day) {
+    static_assert(kLastCountedDay <= std::numeric_limits<SerialDay>::max() / kYearsOfCycle);
+    int year = day * kYearsOfCycle / kDaysOfCycle + kFirstServedYear; // [1, 3002], within one
+    if (day < DaysBeforeYear(year)) {
+        --year;
+    } else if (day >= DaysBeforeYear(year + 1)) {
+        ++year;
+    }
+    const auto y = static_cast<std::int16_t>(year);         // [1, 3001]
+    const int dayOfYear = day - DaysBeforeYear(year);       // [0, 365]
+    int month = civil_days_detail::GuessedMonth(dayOfYear); // [1, 12], the month or the one before
+    if (dayOfYear >= DaysBeforeMonth(month + 1, y)) {
+        ++month;
+    }
+    const int dayOfMonth = dayOfYear - DaysBeforeMonth(month, y) + 1; // [1, 31]
+    return {y, month, static_cast<std::int16_t>(dayOfMonth)};
+}
+
+// 1 January of year 1, serial day 0, was a Monday.
+inline constexpr int kFirstServedDayWeekday = 1;
+
+// The weekday number, 0 for Sunday to 6 for Saturday (as kWeekdayNames), of
+// a serial day from kFirstServedDay to kLastCountedDay. The date
+// calculations' one weekday rule; the Date Analysis Engine keeps its own
+// (calendar.h), which a test holds to this one on every date.
+constexpr int DayOfWeek(SerialDay day) {
+    return (day + kFirstServedDayWeekday) % kDaysOfWeek; // [0, 6]
+}
+static_assert(DayOfWeek(SerialDayOf({2000, kJanuary, 1})) == 6); // a Saturday
 
 // Months counted from year 1: January of year 1 is 12, so that the year is
 // the count divided by 12 and the month its remainder plus one.

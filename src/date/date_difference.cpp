@@ -6,12 +6,11 @@
 namespace hourvane {
 namespace {
 
-constexpr int kDaysOfWeek = 7;
 constexpr int kWorkingDaysOfWeek = 5;
 
-// Monday 0 to Sunday 6, from the calendar's weekday number (Sunday 0).
-int DaysAfterMonday(YearMonthDay date) {
-    return (WeekdayOf(date.year, date.month, date.day) + kDaysOfWeek - 1) % kDaysOfWeek; // [0, 6]
+// Monday 0 to Sunday 6, from the weekday number (Sunday 0).
+constexpr int DaysAfterMonday(SerialDay day) {
+    return (DayOfWeek(day) + kDaysOfWeek - 1) % kDaysOfWeek; // [0, 6]
 }
 
 // The Mondays to Fridays among the first `days` days from a Monday on.
@@ -52,7 +51,7 @@ Difference Between(Date from, Date to, EndDate end) {
     difference.weeks = span / kDaysOfWeek;
     difference.extraDays = span % kDaysOfWeek;
     // Counted from the Monday on or before lo, less the days before lo.
-    const int mondayToLo = DaysAfterMonday(lo);
+    const int mondayToLo = DaysAfterMonday(loDay);
     const int working =
         WorkingDaysFromMonday(mondayToLo + span) - WorkingDaysFromMonday(mondayToLo);
     difference.workingDays = backwards ? -working : working;

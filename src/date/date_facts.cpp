@@ -1,25 +1,25 @@
 #include "date/date_facts.h"
 
 #include "date/calendar.h"
+#include "date/civil_days.h"
 
 #include <cstddef>
 
 namespace hourvane {
 namespace {
 
-constexpr int kDaysOfWeek = 7;
 constexpr int kIsoWednesday = 3;
 constexpr int kIsoThursday = 4;
 
-// 1 for Monday to 7 for Sunday, from the calendar's weekday number (Sunday 0).
-constexpr int IsoWeekday(std::int16_t weekday) {
+// 1 for Monday to 7 for Sunday, from the weekday number (Sunday 0).
+constexpr int IsoWeekday(int weekday) {
     return (weekday + kDaysOfWeek - 1) % kDaysOfWeek + 1; // [1, 7]
 }
 
 // A week-based year has 53 weeks when its Thursdays number 53: when it begins
 // on a Thursday, or when it is a leap year that begins on a Wednesday.
 int IsoWeeksIn(std::int16_t year) {
-    const int first = IsoWeekday(WeekdayOf(year, kJanuary, 1));
+    const int first = IsoWeekday(DayOfWeek(DaysBeforeYear(year))); // 1 January
     return first == kIsoThursday || (first == kIsoWednesday && IsLeapYear(year)) ? 53 : 52;
 }
 
@@ -41,14 +41,14 @@ IsoWeek IsoWeekOf(std::int16_t year, int dayOfYear, int weekday) {
     return {year, week, weekday};
 }
 
-std::string_view NameOf(std::int16_t weekday) {
+std::string_view NameOf(int weekday) {
     return kWeekdayNames.at(static_cast<std::size_t>(weekday));
 }
 
 } // namespace
 
 DateFacts AboutDate(Date date) {
-    const std::int16_t weekday = WeekdayOf(date.year(), date.month(), date.day()); // [0, 6]
+    const int weekday = DayOfWeek(date.serialDay()); // [0, 6]
     DateFacts facts;
     facts.weekday = NameOf(weekday);
     facts.dayOfYear = DayOfYear(date.fields());
@@ -59,7 +59,7 @@ DateFacts AboutDate(Date date) {
 }
 
 std::string_view WeekdayName(Date date) {
-    return NameOf(WeekdayOf(date.year(), date.month(), date.day()));
+    return NameOf(DayOfWeek(date.serialDay()));
 }
 
 } // namespace hourvane

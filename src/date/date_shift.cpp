@@ -9,7 +9,6 @@ namespace hourvane {
 namespace {
 
 constexpr int kMonthsOfYear = 12;
-constexpr int kDaysOfWeek = 7;
 
 // The largest period, in months or in days, taken from or added to any
 // served date stays within an int.

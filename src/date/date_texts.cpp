@@ -1,5 +1,7 @@
 #include "date/date_texts.h"
 
+#include "shared/ascii.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
@@ -8,10 +10,6 @@ namespace hourvane {
 namespace {
 
 constexpr std::string_view kIsoDateShape = "YYYY-MM-DD";
-
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // `value` (0 or more) as `width` digits, zero-padded on the left.
 void AppendDigits(std::string &text, int value, int width) {

@@ -1,5 +1,7 @@
 #include "numeric/read_number.h"
 
+#include "shared/ascii.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -15,10 +17,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 bool IsExponentLetter(char c) {

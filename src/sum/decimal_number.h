@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/ascii.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,10 +32,6 @@ inline constexpr std::int64_t kWholeCeiling = 10'000'000'000'000; // 10^13
 // What pads a fraction of fewer places to seven.
 inline constexpr std::array<std::int64_t, kRoundingPlaces + 1> kPowersOfTen = {
     1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
-
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The number at text[i], which may be none (hasDigit false).
 constexpr DecimalNumber ScanNumber(std::string_view text, std::size_t i) {

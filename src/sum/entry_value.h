@@ -2,6 +2,7 @@
 
 #include "sum/decimal_number.h"
 #include "sum/sum_limits.h"
+#include "sum/sum_units.h"
 
 #include <algorithm>
 #include <array>
@@ -13,11 +14,11 @@
 
 namespace hourvane {
 
-// Each unit once, or the clock's three parts: at most four terms a line.
-inline constexpr std::size_t kMostTerms = 4;
+// Each unit once, or the clock's three parts: at most one term a unit.
+inline constexpr std::size_t kMostTerms = kSumUnits.size();
 
 // The exact value of a line's terms, each a number times the seconds of its
-// unit (86400, 3600, 60 or 1), added up as the reader finds them and rounded
+// unit (kSumUnits), added up as the reader finds them and rounded
 // once at the end. No floating point: whole seconds and the fractions' first
 // seven places are added as integers, and what the further places of all
 // fractions carry into the seventh comes from their column sum, so digits of
@@ -27,9 +28,9 @@ class EntryValue {
 public:
     // Adds one term; a line has at most kMostTerms of them.
     constexpr void add(const DecimalNumber &number, std::int64_t unitSeconds) {
-        // Both below 10^13 * 86400 + 3.6e12: no overflow before the check.
+        // Each unit at most once: no overflow before the check (see below).
         wholeSeconds_ += number.whole * unitSeconds;
-        placesOfSeven_ += number.firstPlaces * unitSeconds; // at most 90061 * 10^7
+        placesOfSeven_ += number.firstPlaces * unitSeconds; // below kSecondsOfAllUnits * 10^7
         if (number.fraction.size() > kRoundingPlaces) {
             const std::string_view fraction = Significant(number.fraction);
             if (fraction.size() > kRoundingPlaces && longCount_ < kMostTerms) {
@@ -57,10 +58,12 @@ public:
     }
 
 private:
-    // Four terms of the ceiling times a day's seconds still fit.
+    // The ceiling times every unit's seconds still fits, and so does the
+    // seventh places' sum.
     static_assert(kSumLimitSeconds <= kWholeCeiling);
-    static_assert(static_cast<std::int64_t>(kMostTerms) * kWholeCeiling * 86400 <
-                  std::numeric_limits<std::int64_t>::max());
+    static_assert(kSecondsOfAllUnits <= std::numeric_limits<std::int64_t>::max() / kWholeCeiling);
+    static_assert(kSecondsOfAllUnits <=
+                  std::numeric_limits<std::int64_t>::max() / kPowersOfTen[kRoundingPlaces]);
 
     // The fraction without the trailing zeros, which change nothing.
     static constexpr std::string_view Significant(std::string_view fraction) {
@@ -78,7 +81,7 @@ private:
         for (std::size_t i = 0; i < longCount_; ++i) {
             longest = std::max(longest, longFractions_[i].length);
         }
-        std::int64_t carry = 0; // [0, 90061): below the sum of the units
+        std::int64_t carry = 0; // [0, kSecondsOfAllUnits)
         for (std::size_t place = longest; place > kRoundingPlaces; --place) {
             std::int64_t column = carry;
             for (std::size_t i = 0; i < longCount_; ++i) {
@@ -102,7 +105,7 @@ private:
 
     // The two sums are kept apart: side by side, GCC adds them as one vector
     // through memory, and reading it back stalls each term.
-    std::int64_t wholeSeconds_ = 0; // below 4 * 10^13 * 86400
+    std::int64_t wholeSeconds_ = 0; // at most kWholeCeiling * kSecondsOfAllUnits
     std::size_t longCount_ = 0;
     std::int64_t placesOfSeven_ = 0; // the first seven fraction places, in 10^-7 s
     // Left uninitialised on purpose: only the first longCount_ are ever set

@@ -1,8 +1,10 @@
 #include "sum/line_reading.h"
 
+#include "shared/ascii.h"
 #include "sum/decimal_number.h"
 #include "sum/entry_value.h"
 #include "sum/not_counted_reasons.h"
+#include "sum/sum_units.h"
 #include "sum/unit_words.h"
 
 #include <array>
@@ -17,15 +19,8 @@ namespace {
 // Why a line is not counted; none when its terms were read.
 using WhyNotCounted = std::optional<std::string_view>;
 
-constexpr std::array<std::string_view, 4> kTwiceReasons = {
-    kDaysTwiceReason, kHoursTwiceReason, kMinutesTwiceReason, kSecondsTwiceReason};
-
 constexpr bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-constexpr bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 constexpr std::size_t SkipBlanks(std::string_view text, std::size_t i) {
@@ -98,9 +93,13 @@ constexpr std::string_view ReasonInsideClock(std::string_view text, std::size_t 
     return ReasonForCharacter(text, i);
 }
 
-// The seconds of each part of h:mm and of h:mm:ss.
-constexpr std::array<std::int64_t, 2> kHoursMinutes = {3600, 60};
-constexpr std::array<std::int64_t, 3> kHoursMinutesSeconds = {3600, 60, 1};
+// The seconds of each part of h:mm and of h:mm:ss: the units' own, so the
+// reader's bound for each unit once holds here too.
+constexpr std::array<std::int64_t, 2> kHoursMinutes = {RowOf(SumUnit::Hours).seconds,
+                                                       RowOf(SumUnit::Minutes).seconds};
+constexpr std::array<std::int64_t, 3> kHoursMinutesSeconds = {RowOf(SumUnit::Hours).seconds,
+                                                              RowOf(SumUnit::Minutes).seconds,
+                                                              RowOf(SumUnit::Seconds).seconds};
 
 // h:mm or h:mm:ss by the number of colons: hours and minutes before a colon are
 // whole, the last part may have a fraction.
@@ -143,22 +142,22 @@ WhyNotCounted ReadClockForm(std::string_view text, EntryValue &value) {
 // `first` is the number at the start of the text.
 WhyNotCounted ReadUnitForm(std::string_view text, const DecimalNumber &first, PlainNumbers plain,
                            EntryValue &value) {
-    std::array<bool, 4> used{};
+    std::array<bool, kSumUnits.size()> used{};
     std::size_t terms = 0;
     std::size_t i = 0;
     DecimalNumber number = first;
     while (true) {
-        // The number stands at text[i], which is no blank.
-        if (!number.hasDigit) {
-            if (IsLetter(text[i])) {
-                return UnitOfWord(WordAt(text, i)) ? kUnitWithoutNumberReason : kUnknownWordReason;
-            }
+        // The number stands at text[i], which is no blank; without a digit,
+        // only a word may stand there, refused below.
+        if (!number.hasDigit && !IsLetter(text[i])) {
             return ReasonForCharacter(text, i);
         }
-        if (const WhyNotCounted refusal = RefusalAfterNumber(text, number.end)) {
-            return refusal;
+        if (number.hasDigit) {
+            if (const WhyNotCounted refusal = RefusalAfterNumber(text, number.end)) {
+                return refusal;
+            }
+            i = SkipBlanks(text, number.end);
         }
-        i = SkipBlanks(text, number.end);
         const std::string_view word = WordAt(text, i);
         if (word.empty()) {
             if (i == text.size() && terms == 0) {
@@ -168,7 +167,7 @@ WhyNotCounted ReadUnitForm(std::string_view text, const DecimalNumber &first, Pl
                 const SumUnit unit = plain == PlainNumbers::Hours     ? SumUnit::Hours
                                      : plain == PlainNumbers::Minutes ? SumUnit::Minutes
                                                                       : SumUnit::Seconds;
-                value.add(number, kSecondsOfUnit[IndexOf(unit)]);
+                value.add(number, RowOf(unit).seconds);
                 return std::nullopt;
             }
             if (i == text.size() || IsDigit(text[i]) || text[i] == '.') {
@@ -176,16 +175,22 @@ WhyNotCounted ReadUnitForm(std::string_view text, const DecimalNumber &first, Pl
             }
             return ReasonForCharacter(text, i);
         }
+        // The one call of the lookup, so that it is inlined: with a second
+        // one, for the word without a number, it was not, and reading a line
+        // took a fifth longer.
         const std::optional<SumUnit> unit = UnitOfWord(word);
+        if (!number.hasDigit) {
+            return unit ? kUnitWithoutNumberReason : kUnknownWordReason;
+        }
         if (!unit) {
             return kUnknownUnitReason;
         }
         if (used[IndexOf(*unit)]) {
-            return kTwiceReasons[IndexOf(*unit)];
+            return RowOf(*unit).twiceReason;
         }
-        used[IndexOf(*unit)] = true; // so at most four terms
+        used[IndexOf(*unit)] = true; // so at most kMostTerms terms
         ++terms;
-        value.add(number, kSecondsOfUnit[IndexOf(*unit)]);
+        value.add(number, RowOf(*unit).seconds);
         i = SkipBlanks(text, i + word.size());
         if (i == text.size()) {
             return std::nullopt;

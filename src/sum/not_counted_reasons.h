@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sum/sum_units.h"
+
 #include <string_view>
 
 namespace hourvane {
@@ -13,10 +15,11 @@ inline constexpr std::string_view kNoUnitReason = "no unit: add h, m or s, or wr
 inline constexpr std::string_view kNumberWithoutUnitReason =
     "number without a unit: add d, h, m or s";
 inline constexpr std::string_view kUnknownUnitReason = "unknown unit: use d, h, m or s";
-inline constexpr std::string_view kDaysTwiceReason = "unit \"d\" twice";
-inline constexpr std::string_view kHoursTwiceReason = "unit \"h\" twice";
-inline constexpr std::string_view kMinutesTwiceReason = "unit \"m\" twice";
-inline constexpr std::string_view kSecondsTwiceReason = "unit \"s\" twice";
+// A unit twice: each unit's row in sum_units.h holds its text.
+inline constexpr std::string_view kDaysTwiceReason = RowOf(SumUnit::Days).twiceReason;
+inline constexpr std::string_view kHoursTwiceReason = RowOf(SumUnit::Hours).twiceReason;
+inline constexpr std::string_view kMinutesTwiceReason = RowOf(SumUnit::Minutes).twiceReason;
+inline constexpr std::string_view kSecondsTwiceReason = RowOf(SumUnit::Seconds).twiceReason;
 inline constexpr std::string_view kUnitWithoutNumberReason = "unit without a number";
 inline constexpr std::string_view kUnknownWordReason =
     "unknown word: write numbers with d, h, m or s";

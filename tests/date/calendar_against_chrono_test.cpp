@@ -3,6 +3,7 @@
 // every existing date the engine serves.
 
 #include "date/calendar.h"
+#include "date/civil_days.h"
 
 #include <chrono>
 #include <cstdint>
@@ -20,7 +21,7 @@ using std::chrono::year_month_day;
 using std::chrono::year_month_day_last;
 
 constexpr int kFirstYear = 1;
-constexpr int kLastYear = 3000;
+constexpr int kLastYear = kLastServedYear;
 
 unsigned DaysIn(int y, int m) {
     const year_month_day_last last{year{y} / month{static_cast<unsigned>(m)} / std::chrono::last};

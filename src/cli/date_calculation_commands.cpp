@@ -3,9 +3,12 @@
 #include "cli/subcommands.h"
 #include "date/date_difference.h"
 #include "date/date_facts.h"
+#include "date/date_fields.h"
 #include "date/date_shift.h"
 #include "date/date_texts.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <variant>
@@ -22,8 +25,17 @@ constexpr Reading<Period> kPeriodReading{
     ReadPeriod, "a period is + or - and then Ny, Nm, Nw and Nd in this order, each N from 0 to "
                 "99999, as -1m or +1y2w"};
 
-std::string_view YesOrNo(bool yes) {
-    return yes ? "yes" : "no";
+// Every field of the list, in its order, on a line of its own after its
+// name; in JSON the same texts under the same names.
+template <typename Of, std::size_t size>
+Answer FieldLines(const std::array<Field<Of>, size> &fields, const Of &of) {
+    std::array<std::string, size> texts;
+    std::array<NamedText, size> named;
+    for (std::size_t i = 0; i < size; ++i) {
+        texts[i] = FieldText(fields[i].value(of));
+        named[i] = {fields[i].name, texts[i]};
+    }
+    return NamedLines(named);
 }
 
 // How far apart two dates are, in every count the window shows.
@@ -50,13 +62,7 @@ void AddBetweenCommand(CommandLine &line) {
                      const Difference difference =
                          Between(std::get<Date>(operands->from), std::get<Date>(operands->to),
                                  operands->includeEnd ? EndDate::Counted : EndDate::NotCounted);
-                     return NamedLines({{"years", std::to_string(difference.years)},
-                                        {"months", std::to_string(difference.months)},
-                                        {"days", std::to_string(difference.days)},
-                                        {"total_days", std::to_string(difference.totalDays)},
-                                        {"weeks", std::to_string(difference.weeks)},
-                                        {"extra_days", std::to_string(difference.extraDays)},
-                                        {"working_days", std::to_string(difference.workingDays)}});
+                     return FieldLines(kDifferenceFields, difference);
                  });
     AddOperand(command, "FROM", operands->from, kDateReading, "The first date, YYYY-MM-DD")
         ->required();
@@ -74,26 +80,25 @@ void AddShiftCommand(CommandLine &line) {
         Period period;
     };
     const auto operands = std::make_shared<Operands>();
-    CLI::App &command =
-        line.add({.name = "shift",
-                  .operands = "DATE PERIOD",
-                  .summary = "The date a period of years, months, weeks and days away",
-                  .example = "2024-01-31 +1m",
-                  .printed = "date 2024-02-29\nweekday Thursday\nmoved_to_month_end yes"},
-                 [operands](ActionContext &) -> Outcome {
-                     if (const auto *refusal = std::get_if<Refusal>(&operands->date)) {
-                         return *refusal;
-                     }
-                     const ShiftOutcome shifted =
-                         Shift(std::get<Date>(operands->date), operands->period);
-                     if (const auto *refusal = std::get_if<Refusal>(&shifted)) {
-                         return *refusal;
-                     }
-                     const ShiftedDate &reached = std::get<ShiftedDate>(shifted);
-                     return NamedLines({{"date", IsoDateText(reached.date)},
-                                        {"weekday", WeekdayName(reached.date)},
-                                        {"moved_to_month_end", YesOrNo(reached.movedToMonthEnd)}});
-                 });
+    CLI::App &command = line.add(
+        {.name = "shift",
+         .operands = "DATE PERIOD",
+         .summary = "The date a period of years, months, weeks and days away",
+         .example = "2024-01-31 +1m",
+         .printed = "date 2024-02-29\nweekday Thursday\nmoved_to_month_end yes"},
+        [operands](ActionContext &) -> Outcome {
+            if (const auto *refusal = std::get_if<Refusal>(&operands->date)) {
+                return *refusal;
+            }
+            const ShiftOutcome shifted = Shift(std::get<Date>(operands->date), operands->period);
+            if (const auto *refusal = std::get_if<Refusal>(&shifted)) {
+                return *refusal;
+            }
+            const ShiftedDate &reached = std::get<ShiftedDate>(shifted);
+            return NamedLines({{"date", IsoDateText(reached.date)},
+                               {"weekday", WeekdayName(reached.date)},
+                               {"moved_to_month_end", FieldText(reached.movedToMonthEnd)}});
+        });
     AddOperand(command, "DATE", operands->date, kDateReading, "The date to start from, YYYY-MM-DD")
         ->required();
     AddOperand(command, "PERIOD", operands->period, kPeriodReading,
@@ -116,12 +121,7 @@ void AddDateCommand(CommandLine &line) {
             if (const auto *refusal = std::get_if<Refusal>(operand.get())) {
                 return *refusal;
             }
-            const DateFacts facts = AboutDate(std::get<Date>(*operand));
-            return NamedLines({{"weekday", facts.weekday},
-                               {"day_of_year", std::to_string(facts.dayOfYear)},
-                               {"days_left", std::to_string(facts.daysLeft)},
-                               {"iso_week", IsoWeekText(facts.isoWeek)},
-                               {"leap_year", YesOrNo(facts.leapYear)}});
+            return FieldLines(kDateFactFields, AboutDate(std::get<Date>(*operand)));
         });
     AddOperand(command, "DATE", *operand, kDateReading, "The date, YYYY-MM-DD")->required();
 }

@@ -15,6 +15,7 @@
 #include "cli/add_commands.h"
 #include "cli/command_line.h"
 #include "cli/text_input.h"
+#include "date/civil_date.h"
 #include "fuzz_input.h"
 #include "invariants.h"
 
@@ -30,6 +31,10 @@ namespace {
 
 using hourvane::fuzz::FuzzInput;
 using hourvane::fuzz::Require;
+
+// The day every run takes for today, so that an input prints the same on
+// any day.
+constexpr hourvane::Date kToday = hourvane::kLastDate;
 
 bool IsOneJsonObject(std::string_view out) {
     if (out.empty() || out.front() != '{' || out.find('\n') != out.size() - 1) {
@@ -79,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         hourvane::cli::CommandLine line;
         hourvane::cli::AddCommands(line);
         hourvane::cli::TextInput text(inputText);
-        status = line.run(arguments, text, out, err);
+        status = line.run(arguments, text, kToday, out, err);
     }
     const std::string printed = out.str();
     const std::string complained = err.str();

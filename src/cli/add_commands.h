@@ -4,8 +4,8 @@ namespace hourvane::cli {
 
 class CommandLine;
 
-// Adds every subcommand to the command line, in the order of the list in
-// src/cli/CMakeLists.txt, which also generates this function.
+// Adds every subcommand to the command line, in the order the program's
+// help lists them.
 void AddCommands(CommandLine &line);
 
 } // namespace hourvane::cli

@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "cli/subcommands.h"
 #include "cli/time_operand.h"
 #include "time/calculator.h"
 
@@ -8,11 +9,6 @@
 
 namespace hourvane::cli {
 namespace {
-
-struct Operands {
-    std::string time;
-    std::string other; // the second set, or the constant
-};
 
 // What "=" shows; every subcommand has its operation, so "=" never finds
 // the sign missing.
@@ -28,35 +24,43 @@ Outcome Shown(const CalculatorOutcome &outcome) {
 
 // "+" or "-" with the second set, then "=".
 void AddSetCommand(CommandLine &line, const CommandText &text, Operation operation) {
+    struct Operands {
+        TimeOperand first;
+        TimeOperand second;
+    };
     const auto operands = std::make_shared<Operands>();
     CLI::App &command = line.add(text, [operands, operation](ActionContext &) {
         return Shown(Calculate({.operation = operation,
-                                .first = *SplitTime(operands->time),
-                                .second = *SplitTime(operands->other),
+                                .first = operands->first.fields(),
+                                .second = operands->second.fields(),
                                 .constant = {}}));
     });
-    command.add_option("FIRST", operands->time, "The first set, hours:minutes:seconds")
-        ->required()
-        ->check(TimeOperand());
-    command.add_option("SECOND", operands->other, "The second set, hours:minutes:seconds")
-        ->required()
-        ->check(TimeOperand());
+    AddOperand(command, "FIRST", operands->first, kTimeReading,
+               "The first set, hours:minutes:seconds")
+        ->required();
+    AddOperand(command, "SECOND", operands->second, kTimeReading,
+               "The second set, hours:minutes:seconds")
+        ->required();
 }
 
 // "X" or "/" with the constant, then "=". The second set is empty, as the
 // window's is when only the first set has been typed.
 void AddConstantCommand(CommandLine &line, const CommandText &text, Operation operation) {
+    struct Operands {
+        TimeOperand time;
+        std::string constant;
+    };
     const auto operands = std::make_shared<Operands>();
     CLI::App &command = line.add(text, [operands, operation](ActionContext &) {
         return Shown(Calculate({.operation = operation,
-                                .first = *SplitTime(operands->time),
+                                .first = operands->time.fields(),
                                 .second = {},
-                                .constant = operands->other}));
+                                .constant = operands->constant}));
     });
-    command.add_option("TIME", operands->time, "The first set, hours:minutes:seconds")
-        ->required()
-        ->check(TimeOperand());
-    command.add_option("CONSTANT", operands->other, "The constant, read as its field reads it")
+    AddOperand(command, "TIME", operands->time, kTimeReading,
+               "The first set, hours:minutes:seconds")
+        ->required();
+    command.add_option("CONSTANT", operands->constant, "The constant, read as its field reads it")
         ->required();
 }
 

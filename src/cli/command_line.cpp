@@ -69,8 +69,8 @@ CLI::App &CommandLine::add(const CommandText &text, Action action) {
     return *command;
 }
 
-int CommandLine::run(const std::vector<std::string> &arguments, Input &input, std::ostream &out,
-                     std::ostream &err) {
+int CommandLine::run(const std::vector<std::string> &arguments, Input &input, Date today,
+                     std::ostream &out, std::ostream &err) {
     const SortedArguments sorted =
         SortArguments(arguments, [this](std::string_view a) { return takesValue(a); });
     const Command *chosen = nullptr;
@@ -106,7 +106,7 @@ int CommandLine::run(const std::vector<std::string> &arguments, Input &input, st
     }
     const Form form = json_ ? Form::Json : Form::Plain;
     NotCountedLines notCounted(form, err);
-    ActionContext context{input, notCounted};
+    ActionContext context{input, notCounted, today};
     const Outcome outcome = chosen->action(context);
     notCounted.flush();
     return Print(outcome, {form, chosenUsage, notCounted, out, err});

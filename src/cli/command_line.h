@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/output.h"
+#include "date/civil_date.h"
 
 #include <CLI/CLI.hpp>
 #include <functional>
@@ -19,10 +20,14 @@ class Input;
 class NotCountedLines;
 
 // What a subcommand's action has besides its operands: the input it may
-// read, and where it reports the lines of it that it does not count.
+// read, where it reports the lines of it that it does not count, and the
+// day it runs on. The system clock is read once, by the program's entry
+// point, so that "today" is one day throughout a run and a test or the
+// fuzz target sets it.
 struct ActionContext {
     Input &input;
     NotCountedLines &notCounted;
+    Date today;
 };
 
 // What a subcommand computes once its arguments have been read.
@@ -43,7 +48,7 @@ struct CommandText {
 
 // The program's command line: its options (--json, --help, --version), its
 // subcommands and what each one does. A subcommand's source file adds it
-// with add(); the list of those files is in src/cli/CMakeLists.txt.
+// with add(); AddCommands (add_commands.cpp) calls every one of them.
 class CommandLine {
 public:
     CommandLine();
@@ -56,8 +61,9 @@ public:
     CLI::App &add(const CommandText &text, Action action);
 
     // Reads the arguments (without the program's name), runs the subcommand
-    // chosen on that input, prints what it found and gives the exit status.
-    int run(const std::vector<std::string> &arguments, Input &input, std::ostream &out,
+    // chosen on that input and that day, prints what it found and gives the
+    // exit status.
+    int run(const std::vector<std::string> &arguments, Input &input, Date today, std::ostream &out,
             std::ostream &err);
 
 private:

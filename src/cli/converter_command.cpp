@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "cli/subcommands.h"
 #include "cli/time_operand.h"
 #include "fraction/converter.h"
 

@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "cli/subcommands.h"
 #include "cli/time_operand.h"
 #include "fraction/creator.h"
 
@@ -12,7 +13,7 @@ namespace hourvane::cli {
 void AddCreatorCommand(CommandLine &line) {
     struct Operands {
         std::string unit;
-        std::string time;
+        TimeOperand time;
     };
     const auto operands = std::make_shared<Operands>();
     CLI::App &command = line.add(
@@ -24,7 +25,7 @@ void AddCreatorCommand(CommandLine &line) {
                                                            {"minutes", CreatorUnit::Minutes},
                                                            {"seconds", CreatorUnit::Seconds}};
             const CreatorOutcome outcome =
-                CreateFraction(*SplitTime(operands->time), units.at(operands->unit));
+                CreateFraction(operands->time.fields(), units.at(operands->unit));
             if (const auto *created = std::get_if<CreatedFraction>(&outcome)) {
                 return OneLine({{"result", created->value}});
             }
@@ -33,9 +34,8 @@ void AddCreatorCommand(CommandLine &line) {
     command.add_option("UNIT", operands->unit, "What the result counts: hours, minutes or seconds")
         ->required()
         ->transform(CLI::IsMember({"hours", "minutes", "seconds"}, CLI::ignore_case));
-    command.add_option("TIME", operands->time, "The time, hours:minutes:seconds")
-        ->required()
-        ->check(TimeOperand());
+    AddOperand(command, "TIME", operands->time, kTimeReading, "The time, hours:minutes:seconds")
+        ->required();
 }
 
 } // namespace hourvane::cli

@@ -1,10 +1,14 @@
 #include "cli/command_line.h"
-#include "cli/date_operand.h"
+#include "cli/operand.h"
+#include "cli/subcommands.h"
 #include "date/date_difference.h"
 #include "date/date_facts.h"
+#include "date/date_fields.h"
 #include "date/date_shift.h"
 #include "date/date_texts.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <variant>
@@ -12,15 +16,33 @@
 namespace hourvane::cli {
 namespace {
 
-std::string_view YesOrNo(bool yes) {
-    return yes ? "yes" : "no";
+// A DATE operand has the shape YYYY-MM-DD; a date of that shape that does
+// not exist is the action's to refuse, as the window refuses it.
+constexpr Reading<DateCheck> kDateReading{ReadIsoDate,
+                                          "a date is written YYYY-MM-DD, as 2024-03-31"};
+
+constexpr Reading<Period> kPeriodReading{
+    ReadPeriod, "a period is + or - and then Ny, Nm, Nw and Nd in this order, each N from 0 to "
+                "99999, as -1m or +1y2w"};
+
+// Every field of the list, in its order, on a line of its own after its
+// name; in JSON the same texts under the same names.
+template <typename Of, std::size_t size>
+Answer FieldLines(const std::array<Field<Of>, size> &fields, const Of &of) {
+    std::array<std::string, size> texts;
+    std::array<NamedText, size> named;
+    for (std::size_t i = 0; i < size; ++i) {
+        texts[i] = FieldText(fields[i].value(of));
+        named[i] = {fields[i].name, texts[i]};
+    }
+    return NamedLines(named);
 }
 
 // How far apart two dates are, in every count the window shows.
 void AddBetweenCommand(CommandLine &line) {
     struct Operands {
-        std::string from;
-        std::string to;
+        DateCheck from;
+        DateCheck to;
         bool includeEnd = false;
     };
     const auto operands = std::make_shared<Operands>();
@@ -32,33 +54,21 @@ void AddBetweenCommand(CommandLine &line) {
                   .printed = "years 0\nmonths 1\ndays 0\ntotal_days 29\nweeks 4\nextra_days 1\n"
                              "working_days 21"},
                  [operands](ActionContext &) -> Outcome {
-                     const DateCheck from = DateOf(operands->from);
-                     const DateCheck to = DateOf(operands->to);
-                     for (const DateCheck *check : {&from, &to}) {
+                     for (const DateCheck *check : {&operands->from, &operands->to}) {
                          if (const auto *refusal = std::get_if<Refusal>(check)) {
                              return *refusal;
                          }
                      }
                      const Difference difference =
-                         Between(std::get<Date>(from), std::get<Date>(to),
+                         Between(std::get<Date>(operands->from), std::get<Date>(operands->to),
                                  operands->includeEnd ? EndDate::Counted : EndDate::NotCounted);
-                     return NamedLines({{"years", std::to_string(difference.years)},
-                                        {"months", std::to_string(difference.months)},
-                                        {"days", std::to_string(difference.days)},
-                                        {"total_days", std::to_string(difference.totalDays)},
-                                        {"weeks", std::to_string(difference.weeks)},
-                                        {"extra_days", std::to_string(difference.extraDays)},
-                                        {"working_days", std::to_string(difference.workingDays)}});
+                     return FieldLines(kDifferenceFields, difference);
                  });
-    command.add_option("FROM", operands->from, "The first date, YYYY-MM-DD")
-        ->required()
-        ->check(DateOperand());
-    command
-        .add_option("TO", operands->to,
-                    "The second date; the counts are negative\nwhen it "
-                    "is before the first")
-        ->required()
-        ->check(DateOperand());
+    AddOperand(command, "FROM", operands->from, kDateReading, "The first date, YYYY-MM-DD")
+        ->required();
+    AddOperand(command, "TO", operands->to, kDateReading,
+               "The second date; the counts are negative\nwhen it is before the first")
+        ->required();
     command.add_flag("--include-end", operands->includeEnd,
                      "Count the end date: from the 1st to the 31st\nof January is then one month");
 }
@@ -66,53 +76,40 @@ void AddBetweenCommand(CommandLine &line) {
 // A date plus or minus a period.
 void AddShiftCommand(CommandLine &line) {
     struct Operands {
-        std::string date;
-        std::string period;
+        DateCheck date;
+        Period period;
     };
     const auto operands = std::make_shared<Operands>();
-    CLI::App &command =
-        line.add({.name = "shift",
-                  .operands = "DATE PERIOD",
-                  .summary = "The date a period of years, months, weeks and days away",
-                  .example = "2024-01-31 +1m",
-                  .printed = "date 2024-02-29\nweekday Thursday\nmoved_to_month_end yes"},
-                 [operands](ActionContext &) -> Outcome {
-                     const DateCheck from = DateOf(operands->date);
-                     if (const auto *refusal = std::get_if<Refusal>(&from)) {
-                         return *refusal;
-                     }
-                     const ShiftOutcome shifted =
-                         Shift(std::get<Date>(from), *ReadPeriod(operands->period));
-                     if (const auto *refusal = std::get_if<Refusal>(&shifted)) {
-                         return *refusal;
-                     }
-                     const ShiftedDate &reached = std::get<ShiftedDate>(shifted);
-                     return NamedLines({{"date", IsoDateText(reached.date)},
-                                        {"weekday", WeekdayName(reached.date)},
-                                        {"moved_to_month_end", YesOrNo(reached.movedToMonthEnd)}});
-                 });
-    command.add_option("DATE", operands->date, "The date to start from, YYYY-MM-DD")
-        ->required()
-        ->check(DateOperand());
-    command
-        .add_option("PERIOD", operands->period,
-                    "+ or - and then Ny, Nm, Nw and Nd, in this\norder, each at most once, N from "
-                    "0 to 99999:\n+1y6m, -90d, +2w3d")
-        ->required()
-        ->check(CLI::Validator(
-            [](const std::string &period) -> std::string {
-                if (ReadPeriod(period)) {
-                    return {};
-                }
-                return "a period is + or - and then Ny, Nm, Nw and Nd in this order, each N "
-                       "from 0 to 99999, as -1m or +1y2w";
-            },
-            ""));
+    CLI::App &command = line.add(
+        {.name = "shift",
+         .operands = "DATE PERIOD",
+         .summary = "The date a period of years, months, weeks and days away",
+         .example = "2024-01-31 +1m",
+         .printed = "date 2024-02-29\nweekday Thursday\nmoved_to_month_end yes"},
+        [operands](ActionContext &) -> Outcome {
+            if (const auto *refusal = std::get_if<Refusal>(&operands->date)) {
+                return *refusal;
+            }
+            const ShiftOutcome shifted = Shift(std::get<Date>(operands->date), operands->period);
+            if (const auto *refusal = std::get_if<Refusal>(&shifted)) {
+                return *refusal;
+            }
+            const ShiftedDate &reached = std::get<ShiftedDate>(shifted);
+            return NamedLines({{"date", IsoDateText(reached.date)},
+                               {"weekday", WeekdayName(reached.date)},
+                               {"moved_to_month_end", FieldText(reached.movedToMonthEnd)}});
+        });
+    AddOperand(command, "DATE", operands->date, kDateReading, "The date to start from, YYYY-MM-DD")
+        ->required();
+    AddOperand(command, "PERIOD", operands->period, kPeriodReading,
+               "+ or - and then Ny, Nm, Nw and Nd, in this\norder, each at most once, N from "
+               "0 to 99999:\n+1y6m, -90d, +2w3d")
+        ->required();
 }
 
 // What there is to know about one date.
 void AddDateCommand(CommandLine &line) {
-    const auto operand = std::make_shared<std::string>();
+    const auto operand = std::make_shared<DateCheck>();
     CLI::App &command = line.add(
         {.name = "date",
          .operands = "DATE",
@@ -121,18 +118,12 @@ void AddDateCommand(CommandLine &line) {
          .printed = "weekday Saturday\nday_of_year 20\ndays_left 346\niso_week 2024-W03-6\n"
                     "leap_year yes"},
         [operand](ActionContext &) -> Outcome {
-            const DateCheck date = DateOf(*operand);
-            if (const auto *refusal = std::get_if<Refusal>(&date)) {
+            if (const auto *refusal = std::get_if<Refusal>(operand.get())) {
                 return *refusal;
             }
-            const DateFacts facts = AboutDate(std::get<Date>(date));
-            return NamedLines({{"weekday", facts.weekday},
-                               {"day_of_year", std::to_string(facts.dayOfYear)},
-                               {"days_left", std::to_string(facts.daysLeft)},
-                               {"iso_week", IsoWeekText(facts.isoWeek)},
-                               {"leap_year", YesOrNo(facts.leapYear)}});
+            return FieldLines(kDateFactFields, AboutDate(std::get<Date>(*operand)));
         });
-    command.add_option("DATE", *operand, "The date, YYYY-MM-DD")->required()->check(DateOperand());
+    AddOperand(command, "DATE", *operand, kDateReading, "The date, YYYY-MM-DD")->required();
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "cli/add_commands.h"
 #include "cli/command_line.h"
 #include "cli/system_input.h"
+#include "date/civil_date.h"
 
+#include <cstdint>
+#include <ctime>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -13,6 +16,32 @@ namespace {
 // not be written (a full disk, a closed output), or the program failed.
 constexpr int kNotPrinted = 3;
 
+// Today's date on the system clock, in local time as the window takes it,
+// or the served date nearest to it: a clock set far off, or one that cannot
+// be read, still gives a date the commands can count with.
+hourvane::Date Today() {
+    using hourvane::kFirstDate;
+    using hourvane::kLastDate;
+    const std::time_t now = std::time(nullptr);
+    // The program runs one thread, so localtime's shared result is safe.
+    const std::tm *local = now == std::time_t(-1) ? nullptr : std::localtime(&now);
+    if (local == nullptr) {
+        return kFirstDate;
+    }
+    // tm_year counts from 1900; compared as it is, it cannot overflow.
+    constexpr int kTmYearZero = 1900;
+    if (local->tm_year < hourvane::kFirstServedYear - kTmYearZero) {
+        return kFirstDate;
+    }
+    if (local->tm_year > hourvane::kLastServedYear - kTmYearZero) {
+        return kLastDate;
+    }
+    return hourvane::Date::Of({.year = static_cast<std::int16_t>(local->tm_year + kTmYearZero),
+                               .month = local->tm_mon + 1,
+                               .day = static_cast<std::int16_t>(local->tm_mday)})
+        .value_or(kFirstDate);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -21,7 +50,7 @@ int main(int argc, char **argv) {
         hourvane::cli::CommandLine line;
         hourvane::cli::AddCommands(line);
         hourvane::cli::SystemInput input;
-        const int status = line.run(arguments, input, std::cout, std::cerr);
+        const int status = line.run(arguments, input, Today(), std::cout, std::cerr);
         if (!std::cout.flush()) {
             std::cerr << "hourvane-cli: the result could not be written\n";
             return kNotPrinted;

@@ -8,7 +8,7 @@
 namespace hourvane::cli {
 namespace {
 
-Answer NamedValues(std::initializer_list<NamedText> values) {
+Answer NamedValues(std::span<const NamedText> values) {
     Answer answer;
     for (const NamedText &value : values) {
         answer.json[std::string(value.name)] = value.text;
@@ -56,7 +56,7 @@ int PrintRefusal(const Refusal &refusal, const Printing &printing) {
 } // namespace
 
 Answer OneLine(std::initializer_list<NamedText> values) {
-    Answer answer = NamedValues(values);
+    Answer answer = NamedValues(std::span<const NamedText>(values.begin(), values.size()));
     std::string line;
     for (const NamedText &value : values) {
         if (!line.empty()) {
@@ -68,12 +68,16 @@ Answer OneLine(std::initializer_list<NamedText> values) {
     return answer;
 }
 
-Answer NamedLines(std::initializer_list<NamedText> values) {
+Answer NamedLines(std::span<const NamedText> values) {
     Answer answer = NamedValues(values);
     for (const NamedText &value : values) {
         answer.lines.push_back(std::string(value.name) + ' ' + std::string(value.text));
     }
     return answer;
+}
+
+Answer NamedLines(std::initializer_list<NamedText> values) {
+    return NamedLines(std::span<const NamedText>(values.begin(), values.size()));
 }
 
 int Print(const Outcome &outcome, const Printing &printing) {

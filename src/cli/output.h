@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +37,7 @@ Answer OneLine(std::initializer_list<NamedText> values);
 
 // Each text on a line of its own after its name and one space:
 // "total 7:16:15".
+Answer NamedLines(std::span<const NamedText> values);
 Answer NamedLines(std::initializer_list<NamedText> values);
 
 // A result counted from lines of input, the Time Sum's total: printed as a

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 #include "cli/input_lines.h"
 #include "cli/not_counted_lines.h"
+#include "cli/subcommands.h"
 #include "sum/exact_sum.h"
 #include "sum/line_reading.h"
 #include "sum/show_sum.h"

@@ -5,7 +5,7 @@
 
 namespace hourvane::cli {
 
-std::optional<TimeFieldTexts> SplitTime(std::string_view operand) {
+std::optional<TimeOperand> SplitTime(std::string_view operand) {
     if (std::count(operand.begin(), operand.end(), ':') > 2) {
         return std::nullopt;
     }
@@ -15,18 +15,7 @@ std::optional<TimeFieldTexts> SplitTime(std::string_view operand) {
         text = operand.substr(0, colon);
         operand = colon == std::string_view::npos ? std::string_view() : operand.substr(colon + 1);
     }
-    return TimeFieldTexts{texts[0], texts[1], texts[2]};
-}
-
-CLI::Validator TimeOperand() {
-    return CLI::Validator(
-        [](const std::string &operand) -> std::string {
-            if (SplitTime(operand)) {
-                return {};
-            }
-            return "more than two colons: H:M:S is hours, minutes and seconds";
-        },
-        "");
+    return TimeOperand{std::string(texts[0]), std::string(texts[1]), std::string(texts[2])};
 }
 
 Answer TimeAnswer(const ShownTime &shown) {

@@ -1,22 +1,34 @@
 #pragma once
 
+#include "cli/operand.h"
 #include "cli/output.h"
 #include "shared/time_texts.h"
 
-#include <CLI/CLI.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace hourvane::cli {
+
+// The texts of an H:M:S operand's three fields, held: the parser does not
+// keep the argument they are read from.
+struct TimeOperand {
+    std::string hours;
+    std::string minutes;
+    std::string seconds;
+
+    // The texts as a tool reads them, valid while this lives.
+    TimeFieldTexts fields() const { return {hours, minutes, seconds}; }
+};
 
 // An H:M:S operand split at its colons into the texts of a time's three
 // fields, exactly as they would be typed into them: "1:30:" and "1:30" give
 // "1", "30" and an empty seconds text, "1" only the hours. Each text then
 // reads as a field's text does. No result for more than two colons.
-std::optional<TimeFieldTexts> SplitTime(std::string_view operand);
+std::optional<TimeOperand> SplitTime(std::string_view operand);
 
-// The parser's check of an H:M:S operand: at most two colons.
-CLI::Validator TimeOperand();
+inline constexpr Reading<TimeOperand> kTimeReading{
+    SplitTime, "more than two colons: H:M:S is hours, minutes and seconds"};
 
 // A time's three result texts on one line, "4 16 15"; in JSON under
 // "hours", "minutes" and "seconds".

@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 #include "cli/date_answer.h"
+#include "cli/operand.h"
+#include "cli/subcommands.h"
 #include "date/analyze.h"
 #include "date/calendar.h"
 
@@ -16,10 +18,10 @@ namespace {
 constexpr int kLastDay = static_cast<int>(kDayItems.size());
 
 struct Operands {
-    std::string day;
-    std::string month;
+    std::size_t dayItem = 0;
+    std::size_t monthItem = 0;
     std::string year;
-    std::string lowestYear = std::to_string(kFirstGregorianYear);
+    int lowestYear = kFirstGregorianYear;
     bool calendar = false;
 };
 
@@ -51,55 +53,54 @@ std::optional<std::size_t> MonthItem(std::string_view name) {
     return static_cast<std::size_t>(found - kMonthNames.begin());
 }
 
+// The Day item of a day's number.
+constexpr Reading<std::size_t> kDayReading{[](std::string_view text) -> std::optional<std::size_t> {
+                                               if (const std::optional<int> day =
+                                                       WholeNumber(text, 1, kLastDay)) {
+                                                   return static_cast<std::size_t>(*day - 1);
+                                               }
+                                               return std::nullopt;
+                                           },
+                                           "the day is a whole number from 1 to 31"};
+
+constexpr Reading<std::size_t> kMonthReading{MonthItem, "the month is named, January to December"};
+
+constexpr Reading<int> kLowestYearReading{[](std::string_view text) {
+                                              return WholeNumber(text, kLowestAllowedYearLeast,
+                                                                 kLowestAllowedYearMost);
+                                          },
+                                          "the lowest year is a whole number from 1 to 2999"};
+
 } // namespace
 
 // The Date Analysis Engine: Day, Month and Year chosen and typed, Range
 // set, DisplayCalendar checked or not, then Analyze.
 void AddWeekdayCommand(CommandLine &line) {
     const auto operands = std::make_shared<Operands>();
-    CLI::App &command = line.add(
-        {"weekday", "DAY MONTH YEAR", "The weekday of a date from year 1 to 3000", "1 January 2000",
-         "Saturday"},
-        [operands](ActionContext &) -> Outcome {
-            const DateOutcome outcome = Analyze(
-                {.dayItem = static_cast<std::size_t>(*WholeNumber(operands->day, 1, kLastDay) - 1),
-                 .monthItem = *MonthItem(operands->month),
-                 .year = operands->year,
-                 .lowestYear = *WholeNumber(operands->lowestYear, kLowestAllowedYearLeast, kLowestAllowedYearMost),
-                 .calendar = operands->calendar});
-            if (const auto *refused = std::get_if<RefusedDate>(&outcome)) {
-                return refused->refusal;
-            }
-            return DateAnswer(std::get<DateAnalysis>(outcome), operands->calendar);
-        });
-    command.add_option("DAY", operands->day, "The day of the month, 1 to 31")
-        ->required()
-        ->check(CLI::Validator(
-            [](const std::string &day) -> std::string {
-                return WholeNumber(day, 1, kLastDay) ? ""
-                                                     : "the day is a whole number from 1 to 31";
-            },
-            ""));
-    command.add_option("MONTH", operands->month, "The month's English name: January to December")
-        ->required()
-        ->check(CLI::Validator(
-            [](const std::string &month) -> std::string {
-                return MonthItem(month) ? "" : "the month is named, January to December";
-            },
-            ""));
+    CLI::App &command =
+        line.add({"weekday", "DAY MONTH YEAR", "The weekday of a date from year 1 to 3000",
+                  "1 January 2000", "Saturday"},
+                 [operands](ActionContext &) -> Outcome {
+                     const DateOutcome outcome = Analyze({.dayItem = operands->dayItem,
+                                                          .monthItem = operands->monthItem,
+                                                          .year = operands->year,
+                                                          .lowestYear = operands->lowestYear,
+                                                          .calendar = operands->calendar});
+                     if (const auto *refused = std::get_if<RefusedDate>(&outcome)) {
+                         return refused->refusal;
+                     }
+                     return DateAnswer(std::get<DateAnalysis>(outcome), operands->calendar);
+                 });
+    AddOperand(command, "DAY", operands->dayItem, kDayReading, "The day of the month, 1 to 31")
+        ->required();
+    AddOperand(command, "MONTH", operands->monthItem, kMonthReading,
+               "The month's English name: January to December")
+        ->required();
     command.add_option("YEAR", operands->year, "The year, read as its field reads it")->required();
-    command
-        .add_option(
-            "--lowest-year", operands->lowestYear,
-            "The lowest year allowed, 1 to 2999, as the\nwindow's Range sets it (1583 by default)")
-        ->type_name("N")
-        ->check(CLI::Validator(
-            [](const std::string &year) -> std::string {
-                return WholeNumber(year, kLowestAllowedYearLeast, kLowestAllowedYearMost)
-                           ? ""
-                           : "the lowest year is a whole number from 1 to 2999";
-            },
-            ""));
+    AddOperand(command, "--lowest-year", operands->lowestYear, kLowestYearReading,
+               "The lowest year allowed, 1 to 2999, as the\nwindow's Range sets it (1583 by "
+               "default)")
+        ->type_name("N");
     command.add_flag("--calendar", operands->calendar,
                      "Also print the month as the window draws it:\nits name and year, and its "
                      "days in seven\ncolumns, Sunday to Saturday");

@@ -1,5 +1,6 @@
 #include "date/date_texts.h"
 
+#include "date/date_fields.h"
 #include "shared/ascii.h"
 
 #include <algorithm>
@@ -54,18 +55,6 @@ int PeriodPartValue(std::string_view digits) {
         value = std::min(value * 10 + (c - '0'), kLargestPeriodPart + 1); // [0, 10^5]
     }
     return value;
-}
-
-void AppendCount(std::string &text, int count, std::string_view unit) {
-    if (!text.empty()) {
-        text += ", ";
-    }
-    text += std::to_string(count);
-    text += ' ';
-    text += unit;
-    if (count != 1) {
-        text += 's';
-    }
 }
 
 } // namespace
@@ -129,28 +118,13 @@ std::optional<Period> ReadPeriod(std::string_view text) {
 }
 
 std::string DifferenceText(const Difference &difference) {
-    std::string text;
-    if (difference.years != 0) {
-        AppendCount(text, difference.years, "year");
-    }
-    if (difference.months != 0) {
-        AppendCount(text, difference.months, "month");
-    }
-    if (difference.days != 0 || text.empty()) {
-        AppendCount(text, difference.days, "day");
-    }
-    return text;
+    static constexpr auto kParts = FieldsNamed(kDifferenceFields, {"years", "months", "days"});
+    return CountsSentence(kParts, difference);
 }
 
 std::string WeeksAndDaysText(const Difference &difference) {
-    std::string text;
-    if (difference.weeks != 0) {
-        AppendCount(text, difference.weeks, "week");
-    }
-    if (difference.extraDays != 0 || text.empty()) {
-        AppendCount(text, difference.extraDays, "day");
-    }
-    return text;
+    static constexpr auto kParts = FieldsNamed(kDifferenceFields, {"weeks", "extra_days"});
+    return CountsSentence(kParts, difference);
 }
 
 std::string IsoWeekText(const IsoWeek &week) {
@@ -164,17 +138,11 @@ std::string IsoWeekText(const IsoWeek &week) {
 }
 
 std::string DateFactsText(const DateFacts &facts) {
-    std::string text(facts.weekday);
-    text += ", day ";
-    text += std::to_string(facts.dayOfYear);
-    text += " of the year, ISO week ";
-    text += IsoWeekText(facts.isoWeek);
-    text += ", ";
-    std::string left;
-    AppendCount(left, facts.daysLeft, "day");
-    text += left;
-    text += facts.leapYear ? " left, leap year" : " left, not a leap year";
-    return text;
+    // The sentence says the week right after the day of the year, which the
+    // command line prints with the days left between them.
+    static constexpr auto kParts = FieldsNamed(
+        kDateFactFields, {"weekday", "day_of_year", "iso_week", "days_left", "leap_year"});
+    return FactsSentence(kParts, facts);
 }
 
 } // namespace hourvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace hourvane::cli {
+
+// How the text of one kind of operand reads: its value, or none, and then
+// why not, as the usage error says after the operand's name.
+template <typename T> struct Reading {
+    std::optional<T> (*read)(std::string_view text);
+    std::string_view reason;
+};
+
+// Declares an operand, or an option that takes a value ("--lowest-year"),
+// whose text is read once, as the arguments are parsed, into `value`, so
+// that the action takes the value and never reads the text again. A text
+// that does not read is a usage error, "NAME: reason" with the name as
+// given here, raised as CLI11 raises a check's, and nothing is run; `value`
+// keeps what it holds, which is what an option not given gives. `value` is
+// written after add() returns, so it is a member of the subcommand's
+// operands, which its action shares.
+template <typename T>
+CLI::Option *AddOperand(CLI::App &command, const std::string &name, T &value,
+                        std::type_identity_t<Reading<T>> reading, const std::string &description) {
+    return command.add_option_function<std::string>(
+        name,
+        [&value, name, reading](const std::string &text) {
+            std::optional<T> read = reading.read(text);
+            if (!read) {
+                throw CLI::ValidationError(name, std::string(reading.reason));
+            }
+            value = std::move(*read);
+        },
+        description);
+}
+
+} // namespace hourvane::cli

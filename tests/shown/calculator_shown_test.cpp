@@ -26,23 +26,23 @@ constexpr SignColour kButtonText = SignColour::ButtonText;
 constexpr SignColour kRed = SignColour::Red;
 constexpr SecondPlace kConstantShown = SecondPlace::Constant;
 
-// "=": what the calculator shows before it, and after it has run the core on
-// what it read.
-struct CalculationRow {
+// What the calculator shows before a step, and after it.
+struct StepRow {
     const char *what;
     CalculatorShown now;
     CalculatorShown after;
 };
 
-void PrintTo(const CalculationRow &row, std::ostream *out) {
+void PrintTo(const StepRow &row, std::ostream *out) {
     *out << row.what << ": ";
     PrintTo(row.now, out);
 }
 
-class AfterCalculationTest : public testing::TestWithParam<CalculationRow> {};
+// "=": the calculator after it has run the core on what it read.
+class AfterCalculationTest : public testing::TestWithParam<StepRow> {};
 
 TEST_P(AfterCalculationTest, LeavesWhatTheOutcomeSays) {
-    const CalculationRow &row = GetParam();
+    const StepRow &row = GetParam();
     EXPECT_EQ(AfterCalculation(row.now, Calculate(InputOf(row.now))), row.after)
         << testing::PrintToString(row);
 }
@@ -53,81 +53,79 @@ TEST_P(AfterCalculationTest, LeavesWhatTheOutcomeSays) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, AfterCalculationTest,
     testing::Values(
-        CalculationRow{"a sum beside its sets",
-                       {.first = {"1", "30", "45"},
-                        .second = {"2", "45", "30"},
-                        .sign = Operation::Add,
-                        .signColour = kButtonText},
-                       {.first = {"1", "30", "45"},
-                        .second = {"2", "45", "30"},
-                        .result = {"4", "16", "15"},
-                        .sign = Operation::Add,
-                        .signColour = kButtonText}},
-        CalculationRow{"a product, the hidden second set kept",
-                       {.first = {"0", "30", "1.25"},
-                        .second = {"4", "5", "6"},
-                        .constant = "2",
-                        .sign = Operation::Multiply,
-                        .signColour = kButtonText,
-                        .secondPlace = kConstantShown,
-                        .constantFor = Operation::Multiply},
-                       {.first = {"0", "30", "1.25"},
-                        .second = {"4", "5", "6"},
-                        .constant = "2",
-                        .result = {"1", "0", "2.5"},
-                        .sign = Operation::Multiply,
-                        .signColour = kButtonText,
-                        .secondPlace = kConstantShown,
-                        .constantFor = Operation::Multiply}},
-        CalculationRow{"over 999 hours clears",
-                       {.first = {"500", "0", "0"},
-                        .second = {"500", "0", "0"},
-                        .result = {"0", "1", "0"},
-                        .sign = Operation::Add,
-                        .signColour = kButtonText},
-                       {.signColour = kButtonText}},
-        CalculationRow{"a fraction in the hidden second set clears, the constant's operation kept",
-                       {.first = {"1", "0", "0"},
-                        .second = {"0.5", "0", "0"},
-                        .constant = "2",
-                        .sign = Operation::Multiply,
-                        .signColour = kButtonText,
-                        .secondPlace = kConstantShown,
-                        .constantFor = Operation::Multiply},
-                       {.signColour = kButtonText, .constantFor = Operation::Multiply}},
-        CalculationRow{"dividing by zero clears",
-                       {.first = {"1", "2", "3"},
-                        .constant = "0",
-                        .sign = Operation::Divide,
-                        .signColour = kButtonText,
-                        .secondPlace = kConstantShown,
-                        .constantFor = Operation::Divide},
-                       {.signColour = kButtonText, .constantFor = Operation::Divide}},
-        CalculationRow{"a negative result keeps every field and the last result",
-                       {.first = {"2", "0", "0"},
-                        .second = {"3", "", ""},
-                        .result = {"1", "30", "0"},
-                        .sign = Operation::Subtract,
-                        .signColour = kButtonText},
-                       {.first = {"2", "0", "0"},
-                        .second = {"3", "", ""},
-                        .result = {"1", "30", "0"},
-                        .sign = Operation::Subtract,
-                        .signColour = kButtonText}},
-        CalculationRow{"no sign turns it into a red question mark",
-                       {.first = {"1", "2", "3"}, .second = {"4", "5", "6"}},
-                       {.first = {"1", "2", "3"},
-                        .second = {"4", "5", "6"},
-                        .sign = Operation::Questioned,
-                        .signColour = kRed}},
-        CalculationRow{
-            "the question mark again changes nothing",
-            {.first = {"1", "2", "3"}, .sign = Operation::Questioned, .signColour = kRed},
-            {.first = {"1", "2", "3"}, .sign = Operation::Questioned, .signColour = kRed}},
-        CalculationRow{
-            "the question mark still checks the sets, and stays red once cleared",
-            {.first = {".5", "2", "3"}, .sign = Operation::Questioned, .signColour = kRed},
-            {.signColour = kRed}}));
+        StepRow{"a sum beside its sets",
+                {.first = {"1", "30", "45"},
+                 .second = {"2", "45", "30"},
+                 .sign = Operation::Add,
+                 .signColour = kButtonText},
+                {.first = {"1", "30", "45"},
+                 .second = {"2", "45", "30"},
+                 .result = {"4", "16", "15"},
+                 .sign = Operation::Add,
+                 .signColour = kButtonText}},
+        StepRow{"a product, the hidden second set kept",
+                {.first = {"0", "30", "1.25"},
+                 .second = {"4", "5", "6"},
+                 .constant = "2",
+                 .sign = Operation::Multiply,
+                 .signColour = kButtonText,
+                 .secondPlace = kConstantShown,
+                 .constantFor = Operation::Multiply},
+                {.first = {"0", "30", "1.25"},
+                 .second = {"4", "5", "6"},
+                 .constant = "2",
+                 .result = {"1", "0", "2.5"},
+                 .sign = Operation::Multiply,
+                 .signColour = kButtonText,
+                 .secondPlace = kConstantShown,
+                 .constantFor = Operation::Multiply}},
+        StepRow{"over 999 hours clears",
+                {.first = {"500", "0", "0"},
+                 .second = {"500", "0", "0"},
+                 .result = {"0", "1", "0"},
+                 .sign = Operation::Add,
+                 .signColour = kButtonText},
+                {.signColour = kButtonText}},
+        StepRow{"a fraction in the hidden second set clears, the constant's operation kept",
+                {.first = {"1", "0", "0"},
+                 .second = {"0.5", "0", "0"},
+                 .constant = "2",
+                 .sign = Operation::Multiply,
+                 .signColour = kButtonText,
+                 .secondPlace = kConstantShown,
+                 .constantFor = Operation::Multiply},
+                {.signColour = kButtonText, .constantFor = Operation::Multiply}},
+        StepRow{"dividing by zero clears",
+                {.first = {"1", "2", "3"},
+                 .constant = "0",
+                 .sign = Operation::Divide,
+                 .signColour = kButtonText,
+                 .secondPlace = kConstantShown,
+                 .constantFor = Operation::Divide},
+                {.signColour = kButtonText, .constantFor = Operation::Divide}},
+        StepRow{"a negative result keeps every field and the last result",
+                {.first = {"2", "0", "0"},
+                 .second = {"3", "", ""},
+                 .result = {"1", "30", "0"},
+                 .sign = Operation::Subtract,
+                 .signColour = kButtonText},
+                {.first = {"2", "0", "0"},
+                 .second = {"3", "", ""},
+                 .result = {"1", "30", "0"},
+                 .sign = Operation::Subtract,
+                 .signColour = kButtonText}},
+        StepRow{"no sign turns it into a red question mark",
+                {.first = {"1", "2", "3"}, .second = {"4", "5", "6"}},
+                {.first = {"1", "2", "3"},
+                 .second = {"4", "5", "6"},
+                 .sign = Operation::Questioned,
+                 .signColour = kRed}},
+        StepRow{"the question mark again changes nothing",
+                {.first = {"1", "2", "3"}, .sign = Operation::Questioned, .signColour = kRed},
+                {.first = {"1", "2", "3"}, .sign = Operation::Questioned, .signColour = kRed}},
+        StepRow{"the question mark still checks the sets, and stays red once cleared",
+                {.first = {".5", "2", "3"}, .sign = Operation::Questioned, .signColour = kRed},
+                {.signColour = kRed}}));
 
 struct OperationRow {
     const char *what;
@@ -215,16 +213,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  {.sign = Operation::Add, .signColour = kButtonText}}));
 
 // Clear, Pass Value and a first set sent from the Time Sum.
-struct StepRow {
-    const char *what;
-    CalculatorShown now;
-    CalculatorShown after;
-};
-
-void PrintTo(const StepRow &row, std::ostream *out) {
-    *out << row.what << ": ";
-    PrintTo(row.now, out);
-}
 
 class CalculatorAfterClearTest : public testing::TestWithParam<StepRow> {};
 

@@ -98,12 +98,16 @@ constexpr std::array<const Field<Of> *, parts>
 FieldsNamed(const std::array<Field<Of>, rows> &fields, const std::string_view (&names)[parts]) {
     std::array<const Field<Of> *, parts> named{};
     for (std::size_t part = 0; part < parts; ++part) {
+        // Found by a flag: GCC cannot compare the pointer with null in a
+        // constant expression once UBSan checks pointers.
+        bool found = false;
         for (const Field<Of> &field : fields) {
             if (field.name == names[part]) {
                 named[part] = &field;
+                found = true;
             }
         }
-        if (named[part] == nullptr) {
+        if (!found) {
             throw std::invalid_argument("no field of that name");
         }
     }

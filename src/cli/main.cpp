@@ -3,7 +3,6 @@
 #include "cli/system_input.h"
 #include "date/civil_date.h"
 
-#include <cstdint>
 #include <ctime>
 #include <exception>
 #include <iostream>
@@ -20,26 +19,16 @@ constexpr int kNotPrinted = 3;
 // or the served date nearest to it: a clock set far off, or one that cannot
 // be read, still gives a date the commands can count with.
 hourvane::Date Today() {
-    using hourvane::kFirstDate;
-    using hourvane::kLastDate;
     const std::time_t now = std::time(nullptr);
     // The program runs one thread, so localtime's shared result is safe.
     const std::tm *local = now == std::time_t(-1) ? nullptr : std::localtime(&now);
     if (local == nullptr) {
-        return kFirstDate;
+        return hourvane::kFirstDate;
     }
-    // tm_year counts from 1900; compared as it is, it cannot overflow.
-    constexpr int kTmYearZero = 1900;
-    if (local->tm_year < hourvane::kFirstServedYear - kTmYearZero) {
-        return kFirstDate;
-    }
-    if (local->tm_year > hourvane::kLastServedYear - kTmYearZero) {
-        return kLastDate;
-    }
-    return hourvane::Date::Of({.year = static_cast<std::int16_t>(local->tm_year + kTmYearZero),
-                               .month = local->tm_mon + 1,
-                               .day = static_cast<std::int16_t>(local->tm_mday)})
-        .value_or(kFirstDate);
+    // tm_year counts from 1900.
+    constexpr long long kTmYearZero = 1900;
+    return hourvane::NearestServedDate(local->tm_year + kTmYearZero, local->tm_mon + 1,
+                                       local->tm_mday);
 }
 
 } // namespace

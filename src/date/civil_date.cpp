@@ -25,6 +25,18 @@ std::string_view DayBeyond(std::int16_t length) {
 
 } // namespace
 
+Date NearestServedDate(long long year, int month, int day) {
+    if (year < kFirstServedYear) {
+        return kFirstDate;
+    }
+    if (year > kLastServedYear) {
+        return kLastDate;
+    }
+    const DateCheck check = MakeDate(static_cast<int>(year), month, day);
+    const auto *date = std::get_if<Date>(&check);
+    return date != nullptr ? *date : kFirstDate;
+}
+
 DateCheck MakeDate(int year, int month, int day) {
     if (year < kFirstServedYear || year > kLastServedYear) {
         return Refusal{.message = kYearFrom1To3000};

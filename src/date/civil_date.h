@@ -56,6 +56,12 @@ inline constexpr Date kLastDate = *Date::OfSerialDay(kLastServedDay);
 static_assert(kFirstDate.serialDay() == kFirstServedDay &&
               kLastDate.fields() == YearMonthDay{kLastServedYear, kDecember, 31});
 
+// The served date nearest to a day read off a clock: the day itself, or
+// the first or last served date for a clock set before year 1 or after
+// 3000, so that today is always a date the calculations can count with. A
+// month or day that makes no date (which no clock gives) gives the first.
+Date NearestServedDate(long long year, int month, int day);
+
 // A date, or why those numbers make none.
 using DateCheck = std::variant<Refusal, Date>;
 

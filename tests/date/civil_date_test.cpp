@@ -78,4 +78,16 @@ TEST(DateOf, TakesExactlyTheExistingDatesOfTheServedYears) {
 }
 
 } // namespace
+// A clock set far off still gives a date to count with; one in the served
+// years gives its own day.
+TEST(NearestServedDate, IsTheClocksDayOrTheServedEndNearestIt) {
+    EXPECT_EQ(NearestServedDate(2027, 1, 3), Date::Of({2027, 1, 3}));
+    EXPECT_EQ(NearestServedDate(0, 6, 15), kFirstDate);
+    EXPECT_EQ(NearestServedDate(-2'000'000'000'000LL, 1, 1), kFirstDate);
+    EXPECT_EQ(NearestServedDate(3001, 1, 1), kLastDate);
+    EXPECT_EQ(NearestServedDate(2'000'000'000'000LL, 12, 31), kLastDate);
+    EXPECT_EQ(NearestServedDate(3000, 12, 31), kLastDate);
+    EXPECT_EQ(NearestServedDate(2023, 2, 29), kFirstDate);
+}
+
 } // namespace hourvane

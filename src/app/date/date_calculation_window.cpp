@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <cstdint>
 #include <string>
 
 namespace hourvane {
@@ -179,16 +178,7 @@ void DateCalculationWindow::write(const DateCalculationShown &shown) {
 
 Date Today() {
     const QDate today = QDate::currentDate();
-    // A clock set far off still gives a date the window can count with.
-    if (today.year() < kFirstServedYear) {
-        return kFirstDate;
-    }
-    if (today.year() > kLastServedYear) {
-        return kLastDate;
-    }
-    return *Date::Of({.year = static_cast<std::int16_t>(today.year()),
-                      .month = today.month(),
-                      .day = static_cast<std::int16_t>(today.day())});
+    return NearestServedDate(today.year(), today.month(), today.day());
 }
 
 } // namespace hourvane

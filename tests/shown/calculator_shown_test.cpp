@@ -212,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  Operation::Add,
                                  {.sign = Operation::Add, .signColour = kButtonText}}));
 
-// Clear, Pass Value and a first set sent from the Time Sum.
-
+// Clear, Pass Value and a first set sent from the Time Sum: each a step
+// from what is shown.
 class CalculatorAfterClearTest : public testing::TestWithParam<StepRow> {};
 
 TEST_P(CalculatorAfterClearTest, EmptiesEveryFieldAndTheSign) {

@@ -4,6 +4,7 @@
 #include "cli/subcommands.h"
 #include "date/analyze.h"
 #include "date/calendar.h"
+#include "shared/ascii.h"
 
 #include <algorithm>
 #include <charconv>
@@ -37,9 +38,8 @@ std::optional<int> WholeNumber(std::string_view text, int lowest, int highest) {
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char x, char y) { return lower(x) == lower(y); });
+                      [](char x, char y) { return ToLower(x) == ToLower(y); });
 }
 
 // The Month item of that name, whatever its letters' case.
@@ -54,21 +54,20 @@ std::optional<std::size_t> MonthItem(std::string_view name) {
 }
 
 // The Day item of a day's number.
-constexpr Reading<std::size_t> kDayReading{[](std::string_view text) -> std::optional<std::size_t> {
-                                               if (const std::optional<int> day =
-                                                       WholeNumber(text, 1, kLastDay)) {
-                                                   return static_cast<std::size_t>(*day - 1);
-                                               }
-                                               return std::nullopt;
-                                           },
-                                           "the day is a whole number from 1 to 31"};
+std::optional<std::size_t> DayItem(std::string_view text) {
+    if (const std::optional<int> day = WholeNumber(text, 1, kLastDay)) {
+        return static_cast<std::size_t>(*day - 1);
+    }
+    return std::nullopt;
+}
 
+std::optional<int> LowestYear(std::string_view text) {
+    return WholeNumber(text, kLowestAllowedYearLeast, kLowestAllowedYearMost);
+}
+
+constexpr Reading<std::size_t> kDayReading{DayItem, "the day is a whole number from 1 to 31"};
 constexpr Reading<std::size_t> kMonthReading{MonthItem, "the month is named, January to December"};
-
-constexpr Reading<int> kLowestYearReading{[](std::string_view text) {
-                                              return WholeNumber(text, kLowestAllowedYearLeast,
-                                                                 kLowestAllowedYearMost);
-                                          },
+constexpr Reading<int> kLowestYearReading{LowestYear,
                                           "the lowest year is a whole number from 1 to 2999"};
 
 } // namespace

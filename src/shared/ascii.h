@@ -14,8 +14,14 @@ constexpr bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+constexpr char ToLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 static_assert(IsDigit('0') && IsDigit('9') && !IsDigit('/') && !IsDigit(':'));
 static_assert(IsLetter('a') && IsLetter('Z') && !IsLetter('@') && !IsLetter('[') &&
               !IsLetter('`') && !IsLetter('{') && !IsLetter('\xC3'));
+static_assert(ToLower('A') == 'a' && ToLower('Z') == 'z' && ToLower('a') == 'a' &&
+              ToLower('@') == '@' && ToLower('[') == '[' && ToLower('\xC3') == '\xC3');
 
 } // namespace hourvane

@@ -1,5 +1,7 @@
 // Any bytes as the text of a field: ReadNumber gives a number that a tool can
 // go on with, and the number shows as a text that reads back as itself.
+// ReadsWhole takes every number ParseNumber takes, and none that has
+// something after it.
 
 #include "invariants.h"
 #include "numeric/read_number.h"
@@ -16,6 +18,7 @@ namespace {
 
 using hourvane::ParseNumber;
 using hourvane::ReadNumber;
+using hourvane::ReadsWhole;
 using hourvane::ShowNumber;
 using hourvane::fuzz::Require;
 using hourvane::fuzz::RequireShownNumber;
@@ -66,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const auto parsed = ParseNumber(text)) {
         Require(SameReading(*parsed, value), "a strictly parsed number reads the same", text);
         RequireAgreementWithStrtod(text, value);
+        Require(ReadsWhole(text), "a strictly parsed number is read whole", text);
+    }
+    if (ReadsWhole(text)) {
+        Require(!ReadsWhole(text + ':'), "a text read whole is not once a colon follows it", text);
     }
 
     if (std::isfinite(value)) {

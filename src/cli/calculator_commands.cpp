@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "cli/number_operand.h"
 #include "cli/subcommands.h"
 #include "cli/time_operand.h"
 #include "time/calculator.h"
@@ -60,7 +61,8 @@ void AddConstantCommand(CommandLine &line, const CommandText &text, Operation op
     AddOperand(command, "TIME", operands->time, kTimeReading,
                "The first set, hours:minutes:seconds")
         ->required();
-    command.add_option("CONSTANT", operands->constant, "The constant, read as its field reads it")
+    AddOperand(command, "CONSTANT", operands->constant, kDecimalReading,
+               "The constant, read as its field reads it")
         ->required();
 }
 

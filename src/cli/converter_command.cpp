@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "cli/number_operand.h"
 #include "cli/subcommands.h"
 #include "cli/time_operand.h"
 #include "fraction/converter.h"
@@ -32,7 +33,8 @@ void AddConverterCommand(CommandLine &line) {
     command.add_option("UNIT", operands->unit, "What TEXT counts: hours or minutes")
         ->required()
         ->transform(CLI::IsMember({"hours", "minutes"}, CLI::ignore_case));
-    command.add_option("TEXT", operands->text, "The decimal number, read as its field reads it")
+    AddOperand(command, "TEXT", operands->text, kDecimalReading,
+               "The decimal number, read as its field reads it")
         ->required();
 }
 

@@ -1,7 +1,10 @@
 #include "cli/time_operand.h"
 
+#include "cli/number_operand.h"
+
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace hourvane::cli {
 
@@ -16,6 +19,17 @@ std::optional<TimeOperand> SplitTime(std::string_view operand) {
         operand = colon == std::string_view::npos ? std::string_view() : operand.substr(colon + 1);
     }
     return TimeOperand{std::string(texts[0]), std::string(texts[1]), std::string(texts[2])};
+}
+
+std::optional<std::string> UnreadTimePart(const TimeOperand &time) {
+    for (const auto &[text, part] :
+         {std::pair{&time.hours, &kHoursPart}, std::pair{&time.minutes, &kMinutesPart},
+          std::pair{&time.seconds, &kSecondsPart}}) {
+        if (std::optional<std::string> reason = UnreadPart(*text, *part)) {
+            return reason;
+        }
+    }
+    return std::nullopt;
 }
 
 Answer TimeAnswer(const ShownTime &shown) {

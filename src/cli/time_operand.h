@@ -27,8 +27,13 @@ struct TimeOperand {
 // reads as a field's text does. No result for more than two colons.
 std::optional<TimeOperand> SplitTime(std::string_view operand);
 
+// The first of a time's three texts that the number rule does not read
+// whole, as the usage error names it: "1h30m" as the hours, "30m" in
+// "1:30m:0" as the minutes. Nothing when each reads, or is empty.
+std::optional<std::string> UnreadTimePart(const TimeOperand &time);
+
 inline constexpr Reading<TimeOperand> kTimeReading{
-    SplitTime, "more than two colons: H:M:S is hours, minutes and seconds"};
+    SplitTime, "more than two colons: H:M:S is hours, minutes and seconds", UnreadTimePart};
 
 // A time's three result texts on one line, "4 16 15"; in JSON under
 // "hours", "minutes" and "seconds".

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/date_answer.h"
+#include "cli/number_operand.h"
 #include "cli/operand.h"
 #include "cli/subcommands.h"
 #include "date/analyze.h"
@@ -95,7 +96,9 @@ void AddWeekdayCommand(CommandLine &line) {
     AddOperand(command, "MONTH", operands->monthItem, kMonthReading,
                "The month's English name: January to December")
         ->required();
-    command.add_option("YEAR", operands->year, "The year, read as its field reads it")->required();
+    AddOperand(command, "YEAR", operands->year, kYearReading,
+               "The year, read as its field reads it")
+        ->required();
     AddOperand(command, "--lowest-year", operands->lowestYear, kLowestYearReading,
                "The lowest year allowed, 1 to 2999, as the\nwindow's Range sets it (1583 by "
                "default)")

@@ -173,6 +173,19 @@ int DigitValue(char c) {
     return 99;
 }
 
+// The base a text beginning with '&' gives its digits: 16 after "&H", 8
+// after "&O", 0 when neither letter follows.
+int RadixBase(std::string_view text) {
+    const char prefix = text.size() > 1 ? text[1] : '\0';
+    if (prefix == 'H' || prefix == 'h') {
+        return 16;
+    }
+    if (prefix == 'O' || prefix == 'o') {
+        return 8;
+    }
+    return 0;
+}
+
 // "&H" and "&O" numbers: up to 16 bits they are read as a 16-bit two's
 // complement value, up to 32 bits as a 32-bit one; wider ones are out of range.
 double ReadRadix(std::string_view digits, int base) {
@@ -217,17 +230,32 @@ double ReadNumber(std::string_view text) {
     std::string kept;
     const std::string_view rest = WithoutBlanks(text, kept);
     if (!rest.empty() && rest.front() == '&') {
-        const char prefix = rest.size() > 1 ? rest[1] : '\0';
-        if (prefix == 'H' || prefix == 'h') {
-            return ReadRadix(rest.substr(2), 16);
-        }
-        if (prefix == 'O' || prefix == 'o') {
-            return ReadRadix(rest.substr(2), 8);
-        }
-        return 0.0;
+        const int base = RadixBase(rest);
+        return base == 0 ? 0.0 : ReadRadix(rest.substr(2), base);
     }
     const DecimalSpan span = ScanDecimal(rest);
     return span.hasDigit ? ConvertDecimal(span) : 0.0;
+}
+
+bool ReadsWhole(std::string_view text) {
+    const auto isBlank = [](char c) { return IsBlank(c); };
+    const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
+    if (first >= last) {
+        return true;
+    }
+    const std::string_view number(first, last);
+    if (number.front() == '&') {
+        const int base = RadixBase(number);
+        if (base == 0) {
+            return false;
+        }
+        const std::string_view digits = number.substr(2);
+        return !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                              [base](char c) { return DigitValue(c) < base; });
+    }
+    const DecimalSpan span = ScanDecimal(number);
+    return span.hasDigit && span.length == number.size();
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

@@ -16,14 +16,23 @@ namespace hourvane {
 // callers refuse such values. A zero never comes back negative.
 double ReadNumber(std::string_view text);
 
+// Whether ReadNumber leaves nothing of a text unread: with the blanks before
+// and after it dropped, the text is one number, a decimal one or "&H"/"&O"
+// and its digits, with no blank inside it and nothing after it, or it is
+// empty, as an empty field that reads as 0. A field shows what was typed
+// beside what it reads; a console program's operand shows nothing, so
+// "1h30m", "1,5" and "1 2" are refused there rather than read as 1, 1 and 12.
+bool ReadsWhole(std::string_view text);
+
 // The strict reading of a list item: after leading and trailing spaces are
 // dropped the whole text must be one decimal number (sign, digits with at most
 // one period, optional exponent). Anything else has no result.
 //
 // The Date window no longer needs it: its Day items are known, and Analyze
-// takes the chosen item's position. It stays for a console program's
-// arguments, which must be read whole ("12abc" refused, not read as 12), and
-// the fuzz target holds it to agree with ReadNumber on every text it accepts.
+// takes the chosen item's position. The console program's operands take
+// ReadsWhole, which keeps the forms a field reads ("&H10", tabs around the
+// number); the fuzz target holds this reading to agree with ReadNumber on
+// every text it accepts, and with ReadsWhole.
 std::optional<double> ParseNumber(std::string_view text);
 
 } // namespace hourvane

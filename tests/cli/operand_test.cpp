@@ -11,14 +11,22 @@ namespace hourvane::cli {
 namespace {
 
 // A reading of its own, so that what is checked is the helper's part: the
-// value it writes, and the reason it gives with the operand's name.
+// value it writes, the reason it gives with the operand's name, and the
+// reason a part of the value gives alone (here the digit 9 stands for a part
+// not read whole).
 constexpr Reading<int> kSmallNumber{[](std::string_view text) -> std::optional<int> {
                                         if (text.size() != 1 || text[0] < '0' || text[0] > '9') {
                                             return std::nullopt;
                                         }
                                         return text[0] - '0';
                                     },
-                                    "a digit, 0 to 9"};
+                                    "a digit, 0 to 9",
+                                    [](const int &digit) -> std::optional<std::string> {
+                                        if (digit != 9) {
+                                            return std::nullopt;
+                                        }
+                                        return "\"9\" is not a small digit: write 0 to 8";
+                                    }};
 
 constexpr int kCountBefore = -1;
 constexpr int kLimitBefore = 5; // what --limit gives when it is not given
@@ -67,14 +75,17 @@ TEST_P(AddOperandTest, WritesTheValueReadOrNamesTheOperandWithTheReason) {
 }
 
 // An option not given keeps its value; one whose text does not read is
-// named with its dashes and leaves its value as it was.
+// named with its dashes and leaves its value as it was, and so does one
+// with a part not read whole, whose reason names the part instead.
 INSTANTIATE_TEST_SUITE_P(
     Arguments, AddOperandTest,
-    testing::Values(ParseRow{{"7"}, {7, kLimitBefore, ""}},
-                    ParseRow{{"7", "--limit=0"}, {7, 0, ""}},
-                    ParseRow{{"12"}, {kCountBefore, kLimitBefore, "COUNT: a digit, 0 to 9"}},
-                    ParseRow{{"7", "--limit", "x"},
-                             {7, kLimitBefore, "--limit: a digit, 0 to 9"}}));
+    testing::Values(
+        ParseRow{{"7"}, {7, kLimitBefore, ""}}, ParseRow{{"7", "--limit=0"}, {7, 0, ""}},
+        ParseRow{{"12"}, {kCountBefore, kLimitBefore, "COUNT: a digit, 0 to 9"}},
+        ParseRow{{"7", "--limit", "x"}, {7, kLimitBefore, "--limit: a digit, 0 to 9"}},
+        ParseRow{{"9"}, {kCountBefore, kLimitBefore, R"("9" is not a small digit: write 0 to 8)"}},
+        ParseRow{{"7", "--limit", "9"},
+                 {7, kLimitBefore, R"("9" is not a small digit: write 0 to 8)"}}));
 
 } // namespace
 } // namespace hourvane::cli

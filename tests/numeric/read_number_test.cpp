@@ -86,6 +86,45 @@ TEST(ReadNumberRounding, RoundsToTheNearestDouble) {
     EXPECT_EQ(ReadNumber("2.2250738585072011e-308"), 2.2250738585072011e-308);
 }
 
+struct Whole {
+    std::string text;
+    bool whole;
+};
+
+void PrintTo(const Whole &row, std::ostream *out) {
+    *out << '"' << row.text << '"';
+}
+
+class ReadsWholeTest : public testing::TestWithParam<Whole> {};
+
+TEST_P(ReadsWholeTest, TellsWhetherNothingIsLeftOver) {
+    const auto &[text, whole] = GetParam();
+    EXPECT_EQ(ReadsWhole(text), whole) << "text \"" << text << "\"";
+}
+
+// Every form ReadNumber reads, with blanks before and after it, and the empty
+// field.
+INSTANTIATE_TEST_SUITE_P(ReadWhole, ReadsWholeTest,
+                         testing::Values(Whole{"", true}, Whole{" \t\n", true}, Whole{"1.5", true},
+                                         Whole{".5", true}, Whole{"5.", true}, Whole{"1e3", true},
+                                         Whole{"1D-2", true}, Whole{"+2", true}, Whole{"-0", true},
+                                         Whole{"007", true}, Whole{" 5", true}, Whole{"5\t", true},
+                                         Whole{"\n 7 \t", true}, Whole{"&H10", true},
+                                         Whole{"&hff", true}, Whole{"&O17", true},
+                                         Whole{" &HFFFFFFFFF ", true}, Whole{"1E400", true}));
+
+// Text after the number, a blank inside it, a text that is no number.
+INSTANTIATE_TEST_SUITE_P(
+    NotReadWhole, ReadsWholeTest,
+    testing::Values(Whole{"1h30m", false}, Whole{"1,5", false}, Whole{"1 2 3", false},
+                    Whole{"\t1\n5", false}, Whole{"abc", false}, Whole{"12abc", false},
+                    Whole{"1:30", false}, Whole{"1.2.3", false}, Whole{"2e", false},
+                    Whole{"2e+", false}, Whole{"1e 3", false}, Whole{"- 5", false},
+                    Whole{".", false}, Whole{"-", false}, Whole{"+-1", false}, Whole{"12\r", false},
+                    Whole{"&H", false}, Whole{"&O", false}, Whole{"&HFG", false},
+                    Whole{"&O8", false}, Whole{"& H 1 F", false}, Whole{"&12", false},
+                    Whole{"&", false}));
+
 struct Parse {
     std::string text;
     std::optional<double> value;

@@ -94,6 +94,16 @@ bool DropOn(QWidget *widget, const QPoint &at, const QMimeData &data) {
     return enter.isAccepted() && move.isAccepted() && drop.isAccepted();
 }
 
+// Where the editor draws the text cursor standing at the position.
+QPoint PointAt(const LinesEditor &durations, int position) {
+    QTextCursor cursor(durations.document());
+    cursor.setPosition(position);
+    return durations.cursorRect(cursor).center();
+}
+
+// Four lines of 18:15:00 in all.
+const QByteArray kFourLines("8:15\n0:45\n7:30\n1:45\n");
+
 // The lines as the editor holds them; its plain text would show no-break
 // spaces as spaces.
 QString ListText(const LinesEditor &durations) {
@@ -159,6 +169,9 @@ private slots:
     void refusesToOpenAFileThatIsNoList_data();
     void refusesToOpenAFileThatIsNoList();
     void dropsATextFileWhereItFalls();
+    void dropsAFileAsWholeLines_data();
+    void dropsAFileAsWholeLines();
+    void pastesAFileAsWholeLines();
     void keepsTheListAsItIsTypedAndWhenClosedOrEnded();
     void keepsTheListWhenTheProgramIsKilled();
     void keepsAnUnreadableListAside_data();
@@ -599,6 +612,74 @@ void TimeSumWindowTest::dropsATextFileWhereItFalls() {
     QVERIFY(messages_.messages.isEmpty());
     QTRY_COMPARE(messages_.messages.size(), 1);
     QVERIFY(messages_.messages[0].text.endsWith(QLatin1String("it is not UTF-8 text.")));
+}
+
+void TimeSumWindowTest::dropsAFileAsWholeLines_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("dropAt"); // the position in what was typed
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("after a line typed without Enter")
+        << "1h" << 2 << kFourLines << "1h\n8:15\n0:45\n7:30\n1:45"
+        << "19:15:00";
+    QTest::newRow("at a line's start") << "1h" << 0 << kFourLines << "8:15\n0:45\n7:30\n1:45\n1h"
+                                       << "19:15:00";
+    QTest::newRow("inside a line")
+        << "1h 30m" << 3 << kFourLines << "1h \n8:15\n0:45\n7:30\n1:45\n30m"
+        << "19:45:00";
+    QTest::newRow("into an empty list") << "" << 0 << kFourLines << "8:15\n0:45\n7:30\n1:45"
+                                        << "18:15:00";
+    QTest::newRow("CR LF lines, the last not ended")
+        << "1h" << 2 << QByteArray("8:15\r\n0:45\r\n7:30\r\n1:45") << "1h\n8:15\n0:45\n7:30\n1:45"
+        << "19:15:00";
+    QTest::newRow("CR LF lines, inside a line")
+        << "1h 30m" << 3 << QByteArray("8:15\r\n0:45\r\n7:30\r\n1:45\r\n")
+        << "1h \n8:15\n0:45\n7:30\n1:45\n30m"
+        << "19:45:00";
+}
+
+void TimeSumWindowTest::dropsAFileAsWholeLines() {
+    QFETCH(QString, typed);
+    QFETCH(int, dropAt);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, list);
+    QFETCH(QString, total);
+    const QString path = QDir(folder_->path()).filePath(QStringLiteral("four.txt"));
+    QVERIFY(WriteBytes(path, file));
+    type(typed);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    LinesEditor *durations = sum_->durations();
+    QVERIFY(DropOn(durations->viewport(), PointAt(*durations, dropAt), data));
+    QCOMPARE(ListText(*durations), list);
+    QCOMPARE(sum_->result(kTotal)->text(), total);
+    QCOMPARE(sum_->notCountedLabel()->text(), QStringLiteral("Not counted: 0 lines"));
+    // The file's lines and the breaks around them are one edit.
+    durations->undo();
+    QCOMPARE(ListText(*durations), typed);
+}
+
+// Files pasted go in as files dropped, at the text cursor.
+void TimeSumWindowTest::pastesAFileAsWholeLines() {
+    const QString path = QDir(folder_->path()).filePath(QStringLiteral("four.txt"));
+    QVERIFY(WriteBytes(path, kFourLines));
+    const QString other = QDir(folder_->path()).filePath(QStringLiteral("other.txt"));
+    QVERIFY(WriteBytes(other, "5m"));
+    type(QStringLiteral("1h\n2h"));
+    LinesEditor *durations = sum_->durations();
+    QTextCursor cursor = durations->textCursor();
+    cursor.setPosition(2);
+    durations->setTextCursor(cursor);
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(other)});
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(durations, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ListText(*durations), QStringLiteral("1h\n8:15\n0:45\n7:30\n1:45\n5m\n2h"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("21:20:00"));
+    durations->undo();
+    QCOMPARE(ListText(*durations), QStringLiteral("1h\n2h"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:00:00"));
 }
 
 void TimeSumWindowTest::keepsTheListAsItIsTypedAndWhenClosedOrEnded() {

@@ -449,7 +449,16 @@ void TimeSumWindow::write(const SumShown &shown) {
     notCounted_->setText(ToQString(shown.notCounted));
     goToNotCounted_->setEnabled(shown.canGoToNotCounted);
     actions_[kCopyTotal]->setEnabled(shown.canCopyTotal);
-    actions_[kSendTotal]->setEnabled(shown.firstSet.has_value() && calculatorWidget_ != nullptr);
+    QPushButton *send = actions_[kSendTotal];
+    send->setEnabled(shown.firstSet.has_value() && calculatorWidget_ != nullptr);
+    // Greyed, the button says why; a screen reader hears its tooltip as its
+    // description.
+    const QString sendTip = shown.notSendable.empty()
+                                ? QString::fromLatin1(kActions[kSendTotal].tooltip)
+                                : ToQString(shown.notSendable);
+    if (send->toolTip() != sendTip) {
+        send->setToolTip(sendTip);
+    }
     shown_ = shown;
 }
 

@@ -9,6 +9,7 @@
 #include "support/recording_message_sink.h"
 #include "support/window_checks.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -141,8 +142,6 @@ void AddNoListRows() {
                               << "it cannot be read";
 }
 
-const QString kInExcess = QStringLiteral("In Excess Of 999 Hours");
-
 } // namespace
 
 class TimeSumWindowTest : public QObject {
@@ -163,6 +162,7 @@ private slots:
     void sendToCalculatorFillsTheFirstSet_data();
     void sendToCalculatorFillsTheFirstSet();
     void sendToCalculatorIsDisabledWithoutATimeSet();
+    void sendToCalculatorSaysWhyItIsGreyed();
     void copiesTheTotalAsShown();
     void clearAndOpenAreUndone();
     void opensAndSavesUtf8TextFiles();
@@ -452,8 +452,6 @@ void TimeSumWindowTest::sendToCalculatorFillsTheFirstSet_data() {
     QTest::newRow("the most the calculator adds") << "999:59:59.999999"
                                                   << "999:59:59.999999"
                                                   << "999:59:59.999999";
-    QTest::newRow("beyond the calculator's 999 hours") << "1000h"
-                                                       << "1000:0:0" << kInExcess;
 }
 
 // The first set reads back to the same total: "+" with an empty second set
@@ -472,10 +470,6 @@ void TimeSumWindowTest::sendToCalculatorFillsTheFirstSet() {
     QVERIFY(QTest::qWaitForWindowActive(main_));
     calculator->addButton()->click();
     calculator->calculateButton()->click();
-    if (result == kInExcess) {
-        QCOMPARE(messages_.messages, QList<Message>{Reminder(qPrintable(result))});
-        return;
-    }
     QVERIFY(messages_.messages.isEmpty());
     const QStringList shown{calculator->resultHours()->text(), calculator->resultMinutes()->text(),
                             calculator->resultSeconds()->text()};
@@ -499,6 +493,65 @@ void TimeSumWindowTest::sendToCalculatorIsDisabledWithoutATimeSet() {
     send->click();
     type(QStringLiteral("\n1h"));
     QVERIFY(!send->isEnabled());
+}
+
+// Greyed, Send To Calculator says why, to the mouse and to a screen reader,
+// after every change of the total.
+void TimeSumWindowTest::sendToCalculatorSaysWhyItIsGreyed() {
+    QPushButton *send = sum_->action(kSendTotal);
+    const auto description = [send] {
+        return QAccessible::queryAccessibleInterface(send)->text(QAccessible::Description);
+    };
+    const QString sendable = QStringLiteral("Put The Total Into The Calculator's First Set");
+    const QString tooLarge = QStringLiteral("The Calculator Takes Totals Up To 999 Hours");
+    const QString negative = QStringLiteral("The Calculator Takes No Negative Totals");
+    QCOMPARE(send->toolTip(), sendable);
+
+    type(QStringLiteral("218347:48:20"));
+    QVERIFY(!send->isEnabled());
+    QCOMPARE(send->toolTip(), tooLarge);
+    QCOMPARE(description(), tooLarge);
+    send->click();
+    QCOMPARE(main_->calculator()->firstHours()->text(), QString());
+
+    sum_->action(kClearList)->click();
+    QVERIFY(send->isEnabled());
+    QCOMPARE(send->toolTip(), sendable);
+    QCOMPARE(description(), sendable);
+    sum_->durations()->undo();
+    QVERIFY(!send->isEnabled());
+    QCOMPARE(send->toolTip(), tooLarge);
+
+    const QString file = QDir(folder_->path()).filePath(QStringLiteral("debt.txt"));
+    QVERIFY(WriteBytes(file, "-1h\n"));
+    dialogs_.toOpen = file;
+    sum_->action(kOpenList)->click();
+    QVERIFY(!send->isEnabled());
+    QCOMPARE(send->toolTip(), negative);
+    QCOMPARE(description(), negative);
+
+    // A file dropped, then lines typed up to the most the calculator takes
+    // and past it.
+    QVERIFY(WriteBytes(file, "1000h\n"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    QVERIFY(DropOn(sum_->durations()->viewport(), PointAt(*sum_->durations(), 0), data));
+    type(QStringLiteral("\n0:00:00.000001\n-0:00:00.000001"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("999:00:00"));
+    QVERIFY(send->isEnabled());
+    QTest::keyClick(sum_->durations(), Qt::Key_Backspace);
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("999:00:00.000001"));
+    QVERIFY(send->isEnabled());
+    type(QStringLiteral("\n1h"));
+    QVERIFY(!send->isEnabled());
+    QCOMPARE(send->toolTip(), tooLarge);
+
+    // The kept list, when the window opens again.
+    reopen();
+    send = sum_->action(kSendTotal);
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("1000:00:00.000001"));
+    QVERIFY(!send->isEnabled());
+    QCOMPARE(send->toolTip(), tooLarge);
 }
 
 void TimeSumWindowTest::copiesTheTotalAsShown() {

@@ -1,7 +1,11 @@
 #include "shown/sum_shown.h"
 
 #include "sum/show_sum.h"
+#include "sum/sum_limits.h"
+#include "time/hour_limit.h"
 
+#include <cstdint>
+#include <optional>
 #include <variant>
 
 namespace hourvane {
@@ -9,6 +13,26 @@ namespace {
 
 std::string NotCountedText(std::size_t lines) {
     return "Not counted: " + std::to_string(lines) + (lines == 1 ? " line" : " lines");
+}
+
+static_assert(kMostHours == 999.0, "kTooLargeNotSendable names the calculator's ceiling");
+
+// The first set's hours are the total's whole hours, which the calculator
+// judges as it judges its own results.
+bool ExceedsCalculatorHours(std::int64_t microseconds) {
+    const TimeParts firstSet{.hours = static_cast<double>(microseconds / kMicrosecondsPerHour)};
+    return ExceedsHourLimit(firstSet);
+}
+
+// The first set of a total the calculator takes, or why it takes none.
+void OfferToCalculator(std::optional<std::int64_t> total, SumShown &shown) {
+    if (!total || ExceedsCalculatorHours(*total)) {
+        shown.notSendable = kTooLargeNotSendable;
+    } else if (*total < 0) {
+        shown.notSendable = kNegativeNotSendable;
+    } else {
+        shown.firstSet = ShowAsTimeSet(*total);
+    }
 }
 
 } // namespace
@@ -19,6 +43,7 @@ SumShown ShownFor(const SumLines &lines) {
     shown.notCounted = NotCountedText(lines.notCounted());
     shown.canGoToNotCounted = lines.notCounted() > 0;
     const std::optional<SumTexts> texts = ShowSum(lines.sum());
+    OfferToCalculator(lines.sum().total(), shown);
     if (!texts) {
         shown.total = kTooLargeTotal;
         return shown;
@@ -30,7 +55,6 @@ SumShown ShownFor(const SumLines &lines) {
     shown.linesCounted = texts->linesCounted;
     shown.average = texts->average.value_or(std::string());
     shown.canCopyTotal = true;
-    shown.firstSet = ShowAsTimeSet(*lines.sum().total());
     return shown;
 }
 

@@ -23,15 +23,22 @@ struct SumShown {
     std::string notCounted{}; // "Not counted: 2 lines"
     bool canGoToNotCounted = false;
     bool canCopyTotal = false;
-    // What Send To Calculator writes into the first set; none while the
-    // total is negative or too large.
+    // What Send To Calculator writes into the first set; none for a total
+    // the calculator does not take, and then why not, as the button's
+    // tooltip says it.
     std::optional<ShownTime> firstSet{};
+    std::string notSendable{};
 
     friend bool operator==(const SumShown &, const SumShown &) = default;
 };
 
 // What Total shows while the total is too large, beside no number at all.
 inline constexpr const char *kTooLargeTotal = "too large";
+
+// Why Send To Calculator is greyed: the calculator holds no negative time,
+// and adds at most kMostHours.
+inline constexpr const char *kNegativeNotSendable = "The Calculator Takes No Negative Totals";
+inline constexpr const char *kTooLargeNotSendable = "The Calculator Takes Totals Up To 999 Hours";
 
 // What the window shows for the lines as read.
 SumShown ShownFor(const SumLines &lines);

@@ -20,7 +20,7 @@ void PrintTo(const SumShown &shown, std::ostream *out) {
     if (shown.firstSet) {
         PrintTo(*shown.firstSet, out);
     } else {
-        *out << "none";
+        *out << "none, \"" << shown.notSendable << '"';
     }
 }
 
@@ -48,8 +48,8 @@ TEST_P(SumShownForTest, ShowsTheTotalsOfTheLinesRead) {
     EXPECT_EQ(ShownFor(lines), row.shown) << testing::PrintToString(row);
 }
 
-// Send To Calculator has a first set only for a total it can be given: not
-// a negative one, not one too large to show.
+// Send To Calculator has a first set only for a total the calculator takes:
+// not a negative one, not one above its 999 hours.
 INSTANTIATE_TEST_SUITE_P(Lists, SumShownForTest,
                          testing::Values(LinesRow{{""},
                                                   PlainNumbers::NotCounted,
@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, SumShownForTest,
                                                    .average = "1000:00:00",
                                                    .notCounted = "Not counted: 0 lines",
                                                    .canCopyTotal = true,
-                                                   .firstSet = ShownTime{"1000", "0", "0"}}},
+                                                   .firstSet = std::nullopt,
+                                                   .notSendable = kTooLargeNotSendable}},
                                          LinesRow{{"1h", "-2h 30m"},
                                                   PlainNumbers::NotCounted,
                                                   {.total = "-1:30:00",
@@ -129,14 +130,53 @@ INSTANTIATE_TEST_SUITE_P(Lists, SumShownForTest,
                                                    .average = "-0:45:00",
                                                    .notCounted = "Not counted: 0 lines",
                                                    .canCopyTotal = true,
-                                                   .firstSet = std::nullopt}},
+                                                   .firstSet = std::nullopt,
+                                                   .notSendable = kNegativeNotSendable}},
                                          LinesRow{{"999999999h", "1h", "x", "y"},
                                                   PlainNumbers::NotCounted,
                                                   {.total = "too large",
                                                    .notCounted = "Not counted: 2 lines",
                                                    .canGoToNotCounted = true,
                                                    .canCopyTotal = false,
-                                                   .firstSet = std::nullopt}}));
+                                                   .firstSet = std::nullopt,
+                                                   .notSendable = kTooLargeNotSendable}}));
+
+// What Send To Calculator offers, read by the calculator's own rule: a first
+// set of at most 999 whole hours, the seconds as they are.
+struct SendRow {
+    std::vector<std::string_view> lines;
+    std::optional<ShownTime> firstSet;
+    const char *notSendable;
+};
+
+void PrintTo(const SendRow &row, std::ostream *out) {
+    for (const std::string_view line : row.lines) {
+        *out << '"' << line << "\" ";
+    }
+}
+
+class SumShownSendTest : public testing::TestWithParam<SendRow> {};
+
+TEST_P(SumShownSendTest, OffersOnlyATotalTheCalculatorTakes) {
+    const SendRow &row = GetParam();
+    SumLines lines(PlainNumbers::NotCounted);
+    lines.replace(0, 0, row.lines);
+    const SumShown shown = ShownFor(lines);
+    EXPECT_EQ(shown.firstSet, row.firstSet) << testing::PrintToString(row);
+    EXPECT_EQ(shown.notSendable, row.notSendable) << testing::PrintToString(row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, SumShownSendTest,
+    testing::Values(SendRow{{""}, ShownTime{"0", "0", "0"}, ""},
+                    SendRow{{"999:59:59.999999"}, ShownTime{"999", "59", "59.999999"}, ""},
+                    SendRow{
+                        {"999:59:59.999999", "0:00:00.000001"}, std::nullopt, kTooLargeNotSendable},
+                    SendRow{{"218347:48:20"}, std::nullopt, kTooLargeNotSendable},
+                    SendRow{{"999999999h", "1h"}, std::nullopt, kTooLargeNotSendable},
+                    SendRow{{"1h", "-1h"}, ShownTime{"0", "0", "0"}, ""},
+                    SendRow{{"-0:00:00.000001"}, std::nullopt, kNegativeNotSendable},
+                    SendRow{{"-1000h"}, std::nullopt, kNegativeNotSendable}));
 
 struct ReadingRow {
     LineReading reading;

@@ -11,6 +11,7 @@
 #include "app/widgets/keys.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/window_placement.h"
+#include "sum/inserted_lines.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -83,6 +84,17 @@ QString LineDescription(int line, const LineReading &reading) {
     }
     const std::string shown = ReadingText(reading);
     return number + (shown.empty() ? QStringLiteral("blank") : ToQString(shown));
+}
+
+std::u16string_view Utf16(const QString &text) {
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+// The text with the line breaks that make it whole lines where it goes in.
+QString WithLineBreaks(const QString &text, InsertionPoint at) {
+    const LineBreaks breaks = LineBreaksAround(Utf16(text), at);
+    const QString lineBreak(QLatin1Char('\n'));
+    return (breaks.before ? lineBreak : QString()) + text + (breaks.after ? lineBreak : QString());
 }
 
 } // namespace
@@ -372,7 +384,18 @@ void TimeSumWindow::insertFiles(const QStringList &paths) {
         }
         texts << std::get<QString>(read);
     }
-    durations_->textCursor().insertText(texts.join(QLatin1Char('\n')));
+    // Each file's lines go in whole, none glued onto the line dropped on or
+    // onto another file's last line, as one edit that Undo takes back.
+    QString lines;
+    for (const QString &text : texts) {
+        // Each file goes in at the end of those before it.
+        const bool atLineStart = lines.isEmpty() || EndsItsLastLine(Utf16(lines));
+        lines += WithLineBreaks(text, {.atLineStart = atLineStart, .atLineEnd = true});
+    }
+    QTextCursor cursor = durations_->textCursor();
+    cursor.insertText(WithLineBreaks(
+        lines, {.atLineStart = cursor.atBlockStart(), .atLineEnd = cursor.atBlockEnd()}));
+    durations_->setTextCursor(cursor);
 }
 
 void TimeSumWindow::replaceList(const QString &lines) {
@@ -426,7 +449,16 @@ void TimeSumWindow::write(const SumShown &shown) {
     notCounted_->setText(ToQString(shown.notCounted));
     goToNotCounted_->setEnabled(shown.canGoToNotCounted);
     actions_[kCopyTotal]->setEnabled(shown.canCopyTotal);
-    actions_[kSendTotal]->setEnabled(shown.firstSet.has_value() && calculatorWidget_ != nullptr);
+    QPushButton *send = actions_[kSendTotal];
+    send->setEnabled(shown.firstSet.has_value() && calculatorWidget_ != nullptr);
+    // Greyed, the button says why; a screen reader hears its tooltip as its
+    // description.
+    const QString sendTip = shown.notSendable.empty()
+                                ? QString::fromLatin1(kActions[kSendTotal].tooltip)
+                                : ToQString(shown.notSendable);
+    if (send->toolTip() != sendTip) {
+        send->setToolTip(sendTip);
+    }
     shown_ = shown;
 }
 

@@ -9,6 +9,7 @@
 #include "support/recording_message_sink.h"
 #include "support/window_checks.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -94,6 +95,16 @@ bool DropOn(QWidget *widget, const QPoint &at, const QMimeData &data) {
     return enter.isAccepted() && move.isAccepted() && drop.isAccepted();
 }
 
+// Where the editor draws the text cursor standing at the position.
+QPoint PointAt(const LinesEditor &durations, int position) {
+    QTextCursor cursor(durations.document());
+    cursor.setPosition(position);
+    return durations.cursorRect(cursor).center();
+}
+
+// Four lines of 18:15:00 in all.
+const QByteArray kFourLines("8:15\n0:45\n7:30\n1:45\n");
+
 // The lines as the editor holds them; its plain text would show no-break
 // spaces as spaces.
 QString ListText(const LinesEditor &durations) {
@@ -131,8 +142,6 @@ void AddNoListRows() {
                               << "it cannot be read";
 }
 
-const QString kInExcess = QStringLiteral("In Excess Of 999 Hours");
-
 } // namespace
 
 class TimeSumWindowTest : public QObject {
@@ -153,12 +162,16 @@ private slots:
     void sendToCalculatorFillsTheFirstSet_data();
     void sendToCalculatorFillsTheFirstSet();
     void sendToCalculatorIsDisabledWithoutATimeSet();
+    void sendToCalculatorSaysWhyItIsGreyed();
     void copiesTheTotalAsShown();
     void clearAndOpenAreUndone();
     void opensAndSavesUtf8TextFiles();
     void refusesToOpenAFileThatIsNoList_data();
     void refusesToOpenAFileThatIsNoList();
     void dropsATextFileWhereItFalls();
+    void dropsAFileAsWholeLines_data();
+    void dropsAFileAsWholeLines();
+    void pastesAFileAsWholeLines();
     void keepsTheListAsItIsTypedAndWhenClosedOrEnded();
     void keepsTheListWhenTheProgramIsKilled();
     void keepsAnUnreadableListAside_data();
@@ -439,8 +452,6 @@ void TimeSumWindowTest::sendToCalculatorFillsTheFirstSet_data() {
     QTest::newRow("the most the calculator adds") << "999:59:59.999999"
                                                   << "999:59:59.999999"
                                                   << "999:59:59.999999";
-    QTest::newRow("beyond the calculator's 999 hours") << "1000h"
-                                                       << "1000:0:0" << kInExcess;
 }
 
 // The first set reads back to the same total: "+" with an empty second set
@@ -459,10 +470,6 @@ void TimeSumWindowTest::sendToCalculatorFillsTheFirstSet() {
     QVERIFY(QTest::qWaitForWindowActive(main_));
     calculator->addButton()->click();
     calculator->calculateButton()->click();
-    if (result == kInExcess) {
-        QCOMPARE(messages_.messages, QList<Message>{Reminder(qPrintable(result))});
-        return;
-    }
     QVERIFY(messages_.messages.isEmpty());
     const QStringList shown{calculator->resultHours()->text(), calculator->resultMinutes()->text(),
                             calculator->resultSeconds()->text()};
@@ -486,6 +493,65 @@ void TimeSumWindowTest::sendToCalculatorIsDisabledWithoutATimeSet() {
     send->click();
     type(QStringLiteral("\n1h"));
     QVERIFY(!send->isEnabled());
+}
+
+// Greyed, Send To Calculator says why, to the mouse and to a screen reader,
+// after every change of the total.
+void TimeSumWindowTest::sendToCalculatorSaysWhyItIsGreyed() {
+    QPushButton *send = sum_->action(kSendTotal);
+    const auto description = [send] {
+        return QAccessible::queryAccessibleInterface(send)->text(QAccessible::Description);
+    };
+    const QString sendable = QStringLiteral("Put The Total Into The Calculator's First Set");
+    const QString tooLarge = QStringLiteral("The Calculator Takes Totals Up To 999 Hours");
+    const QString negative = QStringLiteral("The Calculator Takes No Negative Totals");
+    QCOMPARE(send->toolTip(), sendable);
+
+    type(QStringLiteral("218347:48:20"));
+    QVERIFY(!send->isEnabled());
+    QCOMPARE(send->toolTip(), tooLarge);
+    QCOMPARE(description(), tooLarge);
+    send->click();
+    QCOMPARE(main_->calculator()->firstHours()->text(), QString());
+
+    sum_->action(kClearList)->click();
+    QVERIFY(send->isEnabled());
+    QCOMPARE(send->toolTip(), sendable);
+    QCOMPARE(description(), sendable);
+    sum_->durations()->undo();
+    QVERIFY(!send->isEnabled());
+    QCOMPARE(send->toolTip(), tooLarge);
+
+    const QString file = QDir(folder_->path()).filePath(QStringLiteral("debt.txt"));
+    QVERIFY(WriteBytes(file, "-1h\n"));
+    dialogs_.toOpen = file;
+    sum_->action(kOpenList)->click();
+    QVERIFY(!send->isEnabled());
+    QCOMPARE(send->toolTip(), negative);
+    QCOMPARE(description(), negative);
+
+    // A file dropped, then lines typed up to the most the calculator takes
+    // and past it.
+    QVERIFY(WriteBytes(file, "1000h\n"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    QVERIFY(DropOn(sum_->durations()->viewport(), PointAt(*sum_->durations(), 0), data));
+    type(QStringLiteral("\n0:00:00.000001\n-0:00:00.000001"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("999:00:00"));
+    QVERIFY(send->isEnabled());
+    QTest::keyClick(sum_->durations(), Qt::Key_Backspace);
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("999:00:00.000001"));
+    QVERIFY(send->isEnabled());
+    type(QStringLiteral("\n1h"));
+    QVERIFY(!send->isEnabled());
+    QCOMPARE(send->toolTip(), tooLarge);
+
+    // The kept list, when the window opens again.
+    reopen();
+    send = sum_->action(kSendTotal);
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("1000:00:00.000001"));
+    QVERIFY(!send->isEnabled());
+    QCOMPARE(send->toolTip(), tooLarge);
 }
 
 void TimeSumWindowTest::copiesTheTotalAsShown() {
@@ -599,6 +665,74 @@ void TimeSumWindowTest::dropsATextFileWhereItFalls() {
     QVERIFY(messages_.messages.isEmpty());
     QTRY_COMPARE(messages_.messages.size(), 1);
     QVERIFY(messages_.messages[0].text.endsWith(QLatin1String("it is not UTF-8 text.")));
+}
+
+void TimeSumWindowTest::dropsAFileAsWholeLines_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("dropAt"); // the position in what was typed
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("after a line typed without Enter")
+        << "1h" << 2 << kFourLines << "1h\n8:15\n0:45\n7:30\n1:45"
+        << "19:15:00";
+    QTest::newRow("at a line's start") << "1h" << 0 << kFourLines << "8:15\n0:45\n7:30\n1:45\n1h"
+                                       << "19:15:00";
+    QTest::newRow("inside a line")
+        << "1h 30m" << 3 << kFourLines << "1h \n8:15\n0:45\n7:30\n1:45\n30m"
+        << "19:45:00";
+    QTest::newRow("into an empty list") << "" << 0 << kFourLines << "8:15\n0:45\n7:30\n1:45"
+                                        << "18:15:00";
+    QTest::newRow("CR LF lines, the last not ended")
+        << "1h" << 2 << QByteArray("8:15\r\n0:45\r\n7:30\r\n1:45") << "1h\n8:15\n0:45\n7:30\n1:45"
+        << "19:15:00";
+    QTest::newRow("CR LF lines, inside a line")
+        << "1h 30m" << 3 << QByteArray("8:15\r\n0:45\r\n7:30\r\n1:45\r\n")
+        << "1h \n8:15\n0:45\n7:30\n1:45\n30m"
+        << "19:45:00";
+}
+
+void TimeSumWindowTest::dropsAFileAsWholeLines() {
+    QFETCH(QString, typed);
+    QFETCH(int, dropAt);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, list);
+    QFETCH(QString, total);
+    const QString path = QDir(folder_->path()).filePath(QStringLiteral("four.txt"));
+    QVERIFY(WriteBytes(path, file));
+    type(typed);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    LinesEditor *durations = sum_->durations();
+    QVERIFY(DropOn(durations->viewport(), PointAt(*durations, dropAt), data));
+    QCOMPARE(ListText(*durations), list);
+    QCOMPARE(sum_->result(kTotal)->text(), total);
+    QCOMPARE(sum_->notCountedLabel()->text(), QStringLiteral("Not counted: 0 lines"));
+    // The file's lines and the breaks around them are one edit.
+    durations->undo();
+    QCOMPARE(ListText(*durations), typed);
+}
+
+// Files pasted go in as files dropped, at the text cursor.
+void TimeSumWindowTest::pastesAFileAsWholeLines() {
+    const QString path = QDir(folder_->path()).filePath(QStringLiteral("four.txt"));
+    QVERIFY(WriteBytes(path, kFourLines));
+    const QString other = QDir(folder_->path()).filePath(QStringLiteral("other.txt"));
+    QVERIFY(WriteBytes(other, "5m"));
+    type(QStringLiteral("1h\n2h"));
+    LinesEditor *durations = sum_->durations();
+    QTextCursor cursor = durations->textCursor();
+    cursor.setPosition(2);
+    durations->setTextCursor(cursor);
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(other)});
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(durations, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ListText(*durations), QStringLiteral("1h\n8:15\n0:45\n7:30\n1:45\n5m\n2h"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("21:20:00"));
+    durations->undo();
+    QCOMPARE(ListText(*durations), QStringLiteral("1h\n2h"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:00:00"));
 }
 
 void TimeSumWindowTest::keepsTheListAsItIsTypedAndWhenClosedOrEnded() {

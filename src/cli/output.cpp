@@ -8,10 +8,10 @@
 namespace hourvane::cli {
 namespace {
 
-Answer NamedValues(std::span<const NamedText> values) {
+Answer NamedValues(std::span<const NamedValue> values) {
     Answer answer;
-    for (const NamedText &value : values) {
-        answer.json[std::string(value.name)] = value.text;
+    for (const NamedValue &value : values) {
+        answer.json[std::string(value.name)] = JsonValue(value.value);
     }
     return answer;
 }
@@ -55,29 +55,31 @@ int PrintRefusal(const Refusal &refusal, const Printing &printing) {
 
 } // namespace
 
-Answer OneLine(std::initializer_list<NamedText> values) {
-    Answer answer = NamedValues(std::span<const NamedText>(values.begin(), values.size()));
+Answer OneLine(std::initializer_list<NamedValue> values) {
+    Answer answer = NamedValues(std::span<const NamedValue>(values.begin(), values.size()));
     std::string line;
-    for (const NamedText &value : values) {
-        if (!line.empty()) {
-            line += ' ';
+    for (const NamedValue &value : values) {
+        if (const std::optional<std::string> text = PlainText(value.value)) {
+            line += line.empty() ? "" : " ";
+            line += *text;
         }
-        line += value.text;
     }
     answer.lines.push_back(line);
     return answer;
 }
 
-Answer NamedLines(std::span<const NamedText> values) {
+Answer NamedLines(std::span<const NamedValue> values) {
     Answer answer = NamedValues(values);
-    for (const NamedText &value : values) {
-        answer.lines.push_back(std::string(value.name) + ' ' + std::string(value.text));
+    for (const NamedValue &value : values) {
+        if (const std::optional<std::string> text = PlainText(value.value)) {
+            answer.lines.push_back(std::string(value.name) + ' ' + *text);
+        }
     }
     return answer;
 }
 
-Answer NamedLines(std::initializer_list<NamedText> values) {
-    return NamedLines(std::span<const NamedText>(values.begin(), values.size()));
+Answer NamedLines(std::initializer_list<NamedValue> values) {
+    return NamedLines(std::span<const NamedValue>(values.begin(), values.size()));
 }
 
 int Print(const Outcome &outcome, const Printing &printing) {

@@ -46,6 +46,21 @@ TEST(NamedLinesTest, PrintsEachValueAfterItsName) {
     EXPECT_EQ(PrintOf(answer, Form::Json).out, "{\"total\": \"7:16:15\", \"lines\": \"3\"}\n");
 }
 
+// A value without one has no line in plain form, and is null in JSON, so
+// that the object has every name whatever the input; a count and a yes/no
+// fact are a number and a truth value in JSON.
+TEST(NamedLinesTest, LeavesOutTheLineOfNoValueAndWritesEachKind) {
+    const Answer answer = NamedLines({{"total", "0:00:00"},
+                                      {"average", NoValue{}},
+                                      {"lines", std::int64_t{0}},
+                                      {"leap_year", true}});
+    const Printed plain = PrintOf(answer, Form::Plain);
+    EXPECT_EQ(plain.out, "total 0:00:00\nlines 0\nleap_year yes\n");
+    EXPECT_EQ(PrintOf(answer, Form::Json).out,
+              R"({"total": "0:00:00", "average": null, "lines": 0, "leap_year": true})"
+              "\n");
+}
+
 // A counted result is printed whatever was left out; the lines not counted
 // go to standard error in plain form and into the object in JSON, each file
 // named as given, and either makes the status 1, as a result too large does.

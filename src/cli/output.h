@@ -78,12 +78,15 @@ struct Printing {
 
 // Prints an outcome and gives the exit status. A result goes to standard
 // output, a counted one in JSON with the lines not counted under
-// "not_counted". A refusal is "Title: Message" on standard error, or in JSON
-// {"title": ..., "message": ...} on standard output, with status 1.
+// "not_counted". A refusal goes to standard error, with status 1: "Title:
+// Message", or in JSON {"error": {"kind": "refused", "title": ...,
+// "message": ...}}.
 int Print(const Outcome &outcome, const Printing &printing);
 
-// Prints a usage error on standard error, the reason on one line and then
-// the usage, and gives status 2.
-int PrintUsageError(std::string_view reason, std::string_view usage, std::ostream &err);
+// Prints a usage error on standard error and gives status 2: the reason on
+// one line and then the usage, or in JSON the one line {"error": {"kind":
+// "usage", "title": "Usage Error", "message": reason}}, which a script reads
+// as it reads a refusal.
+int PrintUsageError(std::string_view reason, std::string_view usage, Form form, std::ostream &err);
 
 } // namespace hourvane::cli

@@ -2,11 +2,12 @@
 // statuses and prints as that status says, whatever the arguments; no
 // exception escapes. A result goes to standard output alone, and if it is
 // JSON it is one valid JSON object on one line; a refusal is one line
-// "Title: Message" on standard error, or that object in JSON on standard
-// output; a usage error prints nothing on standard output and its reason
-// and the usage on standard error. A sum is printed as a result, and the
-// lines it did not count go to standard error with status 1, or into its
-// JSON object.
+// "Title: Message" on standard error; a usage error prints nothing on
+// standard output and its reason and the usage on standard error. With
+// --json, a refusal and a usage error are one JSON object {"error": {...}}
+// of their kind on standard error instead. A sum is printed as a result,
+// and the lines it did not count go to standard error with status 1, or
+// into its JSON object.
 //
 // Input: the arguments, separated by '|', and after a NUL, which no argument
 // can hold, the text that standard input and every file read:
@@ -41,6 +42,19 @@ bool IsOneJsonObject(std::string_view out) {
         return false;
     }
     return nlohmann::json::accept(out) && nlohmann::json::parse(out).is_object();
+}
+
+// {"error": {"kind": kind, "title": ..., "message": ...}} on one line.
+bool IsJsonError(std::string_view err, std::string_view kind) {
+    if (!IsOneJsonObject(err)) {
+        return false;
+    }
+    const nlohmann::json object = nlohmann::json::parse(err);
+    const auto error = object.find("error");
+    return object.size() == 1 && error != object.end() && error->is_object() &&
+           error->size() == 3 && error->value("kind", "") == kind && error->contains("title") &&
+           error->at("title").is_string() && error->contains("message") &&
+           error->at("message").is_string();
 }
 
 bool IsRefusalLine(std::string_view err) {
@@ -96,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(printed.front() != '{' || IsOneJsonObject(printed), "JSON is one object", printed);
         break;
     case 1:
-        Require((printed.empty() && IsRefusalLine(complained)) ||
+        Require((printed.empty() &&
+                 (IsRefusalLine(complained) || IsJsonError(complained, "refused"))) ||
                     (complained.empty() && IsOneJsonObject(printed)) ||
                     IsCountedResult(printed, complained) ||
                     (complained.empty() && printed == "total too large\n"),
@@ -108,8 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(printed.empty(), "a usage error prints nothing on standard output", printed);
         // A sum that stops at a file it cannot read has reported the lines
         // it did not count before it.
-        Require(IsUsageError(complained), "a usage error gives its reason and the usage",
-                complained);
+        Require(IsUsageError(complained) || IsJsonError(complained, "usage"),
+                "a usage error gives its reason and the usage, or one JSON object", complained);
         break;
     default:
         Require(false, "the exit status is 0, 1 or 2", printed + complained);

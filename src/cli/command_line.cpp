@@ -40,6 +40,16 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// The form a usage error is printed in, known before the parser has read
+// the arguments (or failed to): JSON when --json is among the options,
+// wherever it stands.
+Form UsageErrorForm(const SortedArguments &sorted) {
+    const bool json =
+        std::any_of(sorted.options.begin(), sorted.options.end(),
+                    [](const GivenOption &o) { return OptionName(o.argument) == "--json"; });
+    return json ? Form::Json : Form::Plain;
+}
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -73,14 +83,17 @@ int CommandLine::run(const std::vector<std::string> &arguments, Input &input, Da
                      std::ostream &out, std::ostream &err) {
     const SortedArguments sorted =
         SortArguments(arguments, [this](std::string_view a) { return takesValue(a); });
+    const Form errorForm = UsageErrorForm(sorted);
+    const auto usageError = [errorForm, &err](std::string_view reason, std::string_view usage) {
+        return PrintUsageError(reason, usage, errorForm, err);
+    };
     const Command *chosen = nullptr;
     if (!sorted.operands.empty()) {
         const auto found = std::find_if(commands_.begin(), commands_.end(), [&](const Command &c) {
             return c.parser->get_name() == sorted.operands.front();
         });
         if (found == commands_.end()) {
-            return PrintUsageError("'" + sorted.operands.front() + "' is not a subcommand",
-                                   usage(app_), err);
+            return usageError("'" + sorted.operands.front() + "' is not a subcommand", usage(app_));
         }
         chosen = &*found;
     }
@@ -88,7 +101,7 @@ int CommandLine::run(const std::vector<std::string> &arguments, Input &input, Da
 
     std::variant<std::vector<std::string>, std::string> parsed = forParser(sorted, chosen);
     if (const auto *reason = std::get_if<std::string>(&parsed)) {
-        return PrintUsageError(*reason, chosenUsage, err);
+        return usageError(*reason, chosenUsage);
     }
     try {
         app_.parse(std::move(std::get<std::vector<std::string>>(parsed)));
@@ -100,9 +113,9 @@ int CommandLine::run(const std::vector<std::string> &arguments, Input &input, Da
         return kSucceeded;
     } catch (const CLI::ExtrasError &) {
         // The parser would list them with the "--" it was given.
-        return PrintUsageError("too many operands", chosenUsage, err);
+        return usageError("too many operands", chosenUsage);
     } catch (const CLI::ParseError &error) {
-        return PrintUsageError(OneLine(error.what()), chosenUsage, err);
+        return usageError(OneLine(error.what()), chosenUsage);
     }
     const Form form = json_ ? Form::Json : Form::Plain;
     NotCountedLines notCounted(form, err);

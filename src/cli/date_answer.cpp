@@ -3,6 +3,8 @@
 #include "date/calendar.h"
 
 #include <algorithm>
+#include <charconv>
+#include <stdexcept>
 
 namespace hourvane::cli {
 namespace {
@@ -21,6 +23,20 @@ std::string Headings() {
         line += static_cast<char>(name[1] - 'a' + 'A');
     }
     return line;
+}
+
+// A cell of the grid in JSON: the day's number, or null for a cell of no
+// day of the month.
+nlohmann::ordered_json DayOfCell(const std::string &cell) {
+    if (cell.empty()) {
+        return JsonValue(NoValue{});
+    }
+    std::int64_t day = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), day);
+    if (error != std::errc() || end != cell.data() + cell.size()) {
+        throw std::logic_error("a cell of the grid holds no day's number");
+    }
+    return JsonValue(day);
 }
 
 } // namespace
@@ -48,7 +64,7 @@ Answer DateAnswer(const DateAnalysis &analysis, bool calendar) {
             const std::string cell = i < analysis.display.size() ? analysis.display[i] : "";
             line += i == start ? "" : " ";
             line += std::string(kCellWidth - std::min(cell.size(), kCellWidth), ' ') + cell;
-            week.push_back(cell);
+            week.push_back(DayOfCell(cell));
         }
         line.erase(line.find_last_not_of(' ') + 1);
         answer.lines.push_back(line);

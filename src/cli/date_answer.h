@@ -9,7 +9,7 @@ namespace hourvane::cli {
 // the calendar also the month's name and the year's text as the window
 // heads its grid, the weekdays' headings and the grid's weeks, Sunday to
 // Saturday, up to the last week that holds a day. In JSON the weeks are
-// arrays of seven texts, an empty one for a day of another month.
+// arrays of seven days' numbers, null for a day of another month.
 Answer DateAnswer(const DateAnalysis &analysis, bool calendar);
 
 } // namespace hourvane::cli

@@ -9,8 +9,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace hourvane::cli {
@@ -25,15 +27,27 @@ constexpr Reading<Period> kPeriodReading{
     ReadPeriod, "a period is + or - and then Ny, Nm, Nw and Nd in this order, each N from 0 to "
                 "99999, as -1m or +1y2w"};
 
+// A field's value as the command line prints it: its text, its number as
+// a count, its truth as a yes/no fact.
+PrintedValue Printed(const FieldValue &value) {
+    return std::visit(
+        [](const auto &v) -> PrintedValue {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(v)>, int>) {
+                return std::int64_t{v};
+            } else {
+                return v;
+            }
+        },
+        value);
+}
+
 // Every field of the list, in its order, on a line of its own after its
-// name; in JSON the same texts under the same names.
+// name; in JSON the same values under the same names.
 template <typename Of, std::size_t size>
 Answer FieldLines(const std::array<Field<Of>, size> &fields, const Of &of) {
-    std::array<std::string, size> texts;
-    std::array<NamedText, size> named;
+    std::array<NamedValue, size> named;
     for (std::size_t i = 0; i < size; ++i) {
-        texts[i] = FieldText(fields[i].value(of));
-        named[i] = {fields[i].name, texts[i]};
+        named[i] = {fields[i].name, Printed(fields[i].value(of))};
     }
     return NamedLines(named);
 }
@@ -80,25 +94,26 @@ void AddShiftCommand(CommandLine &line) {
         Period period;
     };
     const auto operands = std::make_shared<Operands>();
-    CLI::App &command = line.add(
-        {.name = "shift",
-         .operands = "DATE PERIOD",
-         .summary = "The date a period of years, months, weeks and days away",
-         .example = "2024-01-31 +1m",
-         .printed = "date 2024-02-29\nweekday Thursday\nmoved_to_month_end yes"},
-        [operands](ActionContext &) -> Outcome {
-            if (const auto *refusal = std::get_if<Refusal>(&operands->date)) {
-                return *refusal;
-            }
-            const ShiftOutcome shifted = Shift(std::get<Date>(operands->date), operands->period);
-            if (const auto *refusal = std::get_if<Refusal>(&shifted)) {
-                return *refusal;
-            }
-            const ShiftedDate &reached = std::get<ShiftedDate>(shifted);
-            return NamedLines({{"date", IsoDateText(reached.date)},
-                               {"weekday", WeekdayName(reached.date)},
-                               {"moved_to_month_end", FieldText(reached.movedToMonthEnd)}});
-        });
+    CLI::App &command =
+        line.add({.name = "shift",
+                  .operands = "DATE PERIOD",
+                  .summary = "The date a period of years, months, weeks and days away",
+                  .example = "2024-01-31 +1m",
+                  .printed = "date 2024-02-29\nweekday Thursday\nmoved_to_month_end yes"},
+                 [operands](ActionContext &) -> Outcome {
+                     if (const auto *refusal = std::get_if<Refusal>(&operands->date)) {
+                         return *refusal;
+                     }
+                     const ShiftOutcome shifted =
+                         Shift(std::get<Date>(operands->date), operands->period);
+                     if (const auto *refusal = std::get_if<Refusal>(&shifted)) {
+                         return *refusal;
+                     }
+                     const ShiftedDate &reached = std::get<ShiftedDate>(shifted);
+                     return NamedLines({{"date", IsoDateText(reached.date)},
+                                        {"weekday", std::string(WeekdayName(reached.date))},
+                                        {"moved_to_month_end", reached.movedToMonthEnd}});
+                 });
     AddOperand(command, "DATE", operands->date, kDateReading, "The date to start from, YYYY-MM-DD")
         ->required();
     AddOperand(command, "PERIOD", operands->period, kPeriodReading,

@@ -8,12 +8,28 @@
 namespace hourvane::cli {
 namespace {
 
-Answer NamedValues(std::span<const NamedText> values) {
+// The title a usage error has in JSON, where a refusal has its box's.
+constexpr std::string_view kUsageErrorTitle = "Usage Error";
+
+Answer NamedValues(std::span<const NamedValue> values) {
     Answer answer;
-    for (const NamedText &value : values) {
-        answer.json[std::string(value.name)] = value.text;
+    for (const NamedValue &value : values) {
+        answer.json[std::string(value.name)] = JsonValue(value.value);
     }
     return answer;
+}
+
+// A refusal or a usage error as one JSON object on standard error, where
+// the plain form writes it, so that standard output holds results alone.
+void PrintJsonError(std::string_view kind, std::string_view title, std::string_view message,
+                    std::ostream &err) {
+    nlohmann::ordered_json error;
+    error["kind"] = kind;
+    error["title"] = title;
+    error["message"] = message;
+    nlohmann::ordered_json object;
+    object["error"] = std::move(error);
+    err << JsonLine(object) << '\n';
 }
 
 void PrintAnswer(const Answer &answer, const Printing &printing) {
@@ -43,10 +59,7 @@ int PrintCounted(const CountedAnswer &counted, const Printing &printing) {
 
 int PrintRefusal(const Refusal &refusal, const Printing &printing) {
     if (printing.form == Form::Json) {
-        nlohmann::ordered_json object;
-        object["title"] = refusal.title;
-        object["message"] = refusal.message;
-        printing.out << JsonLine(object) << '\n';
+        PrintJsonError("refused", refusal.title, refusal.message, printing.err);
     } else {
         printing.err << refusal.title << ": " << refusal.message << '\n';
     }
@@ -55,29 +68,31 @@ int PrintRefusal(const Refusal &refusal, const Printing &printing) {
 
 } // namespace
 
-Answer OneLine(std::initializer_list<NamedText> values) {
-    Answer answer = NamedValues(std::span<const NamedText>(values.begin(), values.size()));
+Answer OneLine(std::initializer_list<NamedValue> values) {
+    Answer answer = NamedValues(std::span<const NamedValue>(values.begin(), values.size()));
     std::string line;
-    for (const NamedText &value : values) {
-        if (!line.empty()) {
-            line += ' ';
+    for (const NamedValue &value : values) {
+        if (const std::optional<std::string> text = PlainText(value.value)) {
+            line += line.empty() ? "" : " ";
+            line += *text;
         }
-        line += value.text;
     }
     answer.lines.push_back(line);
     return answer;
 }
 
-Answer NamedLines(std::span<const NamedText> values) {
+Answer NamedLines(std::span<const NamedValue> values) {
     Answer answer = NamedValues(values);
-    for (const NamedText &value : values) {
-        answer.lines.push_back(std::string(value.name) + ' ' + std::string(value.text));
+    for (const NamedValue &value : values) {
+        if (const std::optional<std::string> text = PlainText(value.value)) {
+            answer.lines.push_back(std::string(value.name) + ' ' + *text);
+        }
     }
     return answer;
 }
 
-Answer NamedLines(std::initializer_list<NamedText> values) {
-    return NamedLines(std::span<const NamedText>(values.begin(), values.size()));
+Answer NamedLines(std::initializer_list<NamedValue> values) {
+    return NamedLines(std::span<const NamedValue>(values.begin(), values.size()));
 }
 
 int Print(const Outcome &outcome, const Printing &printing) {
@@ -89,12 +104,16 @@ int Print(const Outcome &outcome, const Printing &printing) {
         return PrintCounted(*counted, printing);
     }
     if (const auto *unreadable = std::get_if<UnreadableInput>(&outcome)) {
-        return PrintUsageError(unreadable->reason, printing.usage, printing.err);
+        return PrintUsageError(unreadable->reason, printing.usage, printing.form, printing.err);
     }
     return PrintRefusal(std::get<Refusal>(outcome), printing);
 }
 
-int PrintUsageError(std::string_view reason, std::string_view usage, std::ostream &err) {
+int PrintUsageError(std::string_view reason, std::string_view usage, Form form, std::ostream &err) {
+    if (form == Form::Json) {
+        PrintJsonError("usage", kUsageErrorTitle, reason, err);
+        return kUsageError;
+    }
     err << "hourvane-cli: " << reason << '\n' << usage;
     if (!usage.empty() && usage.back() != '\n') {
         err << '\n';

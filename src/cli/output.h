@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/printed_value.h"
 #include "shared/refusal.h"
 
 #include <initializer_list>
@@ -27,18 +28,19 @@ struct Answer {
 };
 
 // A value the program prints, and its name in JSON (and in named lines).
-struct NamedText {
+struct NamedValue {
     std::string_view name;
-    std::string_view text;
+    PrintedValue value;
 };
 
-// The texts on one line, separated by one space: "4 16 15".
-Answer OneLine(std::initializer_list<NamedText> values);
+// The values on one line, separated by one space: "4 16 15".
+Answer OneLine(std::initializer_list<NamedValue> values);
 
-// Each text on a line of its own after its name and one space:
-// "total 7:16:15".
-Answer NamedLines(std::span<const NamedText> values);
-Answer NamedLines(std::initializer_list<NamedText> values);
+// Each value on a line of its own after its name and one space:
+// "total 7:16:15"; a line for each value that has one. In JSON every name
+// is there, null where it has no value.
+Answer NamedLines(std::span<const NamedValue> values);
+Answer NamedLines(std::initializer_list<NamedValue> values);
 
 // A result counted from lines of input, the Time Sum's total: printed as a
 // result, and the lines that were not counted beside it (NotCountedLines).
@@ -76,12 +78,15 @@ struct Printing {
 
 // Prints an outcome and gives the exit status. A result goes to standard
 // output, a counted one in JSON with the lines not counted under
-// "not_counted". A refusal is "Title: Message" on standard error, or in JSON
-// {"title": ..., "message": ...} on standard output, with status 1.
+// "not_counted". A refusal goes to standard error, with status 1: "Title:
+// Message", or in JSON {"error": {"kind": "refused", "title": ...,
+// "message": ...}}.
 int Print(const Outcome &outcome, const Printing &printing);
 
-// Prints a usage error on standard error, the reason on one line and then
-// the usage, and gives status 2.
-int PrintUsageError(std::string_view reason, std::string_view usage, std::ostream &err);
+// Prints a usage error on standard error and gives status 2: the reason on
+// one line and then the usage, or in JSON the one line {"error": {"kind":
+// "usage", "title": "Usage Error", "message": reason}}, which a script reads
+// as it reads a refusal.
+int PrintUsageError(std::string_view reason, std::string_view usage, Form form, std::ostream &err);
 
 } // namespace hourvane::cli

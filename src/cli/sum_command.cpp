@@ -67,24 +67,25 @@ std::optional<std::string> AddLines(const std::string &name, PlainNumbers plain,
     return std::nullopt;
 }
 
+// The total and its texts, the lines counted and their average. A total
+// too large shows none of its numbers, and no average is shown of no line.
 CountedAnswer SumAnswer(const ExactSum &sum) {
     const std::optional<SumTexts> texts = ShowSum(sum);
     if (!texts) {
-        return {NamedLines({{"total", "too large"}}), false};
-    }
-    if (!texts->average) {
-        return {NamedLines({{"total", texts->total},
-                            {"hours", texts->inHours},
-                            {"minutes", texts->inMinutes},
-                            {"seconds", texts->inSeconds},
-                            {"lines", texts->linesCounted}})};
+        return {NamedLines({{"total", "too large"},
+                            {"hours", NoValue{}},
+                            {"minutes", NoValue{}},
+                            {"seconds", NoValue{}},
+                            {"lines", NoValue{}},
+                            {"average", NoValue{}}}),
+                false};
     }
     return {NamedLines({{"total", texts->total},
                         {"hours", texts->inHours},
                         {"minutes", texts->inMinutes},
                         {"seconds", texts->inSeconds},
-                        {"lines", texts->linesCounted},
-                        {"average", *texts->average}})};
+                        {"lines", sum.count()},
+                        {"average", texts->average ? PrintedValue(*texts->average) : NoValue{}}})};
 }
 
 } // namespace

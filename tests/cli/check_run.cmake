@@ -5,7 +5,8 @@
 #   expected_status  0, 1 (a refused input) or 2 (a usage error)
 #   expected_out     the whole of standard output, without the last line end
 #   expected_err     standard error likewise; for a usage error, the reason
-#                    after "hourvane-cli: ", which the usage must follow
+#                    after "hourvane-cli: ", which the usage must follow,
+#                    but for one in JSON ("{..."), the whole of it
 # A Windows program ends its lines with CR LF.
 string(REPLACE "\r\n" "\n" out "${out}")
 string(REPLACE "\r\n" "\n" err "${err}")
@@ -26,7 +27,8 @@ with_line_end(wanted_out "${expected_out}")
 if(NOT out STREQUAL wanted_out)
     string(APPEND failures "standard output\n[${out}]\nexpected\n[${wanted_out}]\n")
 endif()
-if(expected_status EQUAL 2)
+string(FIND "${expected_err}" "{" json_at)
+if(expected_status EQUAL 2 AND NOT json_at EQUAL 0)
     set(wanted_err "hourvane-cli: ${expected_err}\nUsage: hourvane-cli ")
     string(FIND "${err}" "${wanted_err}" found)
     if(NOT found EQUAL 0)

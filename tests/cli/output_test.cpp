@@ -46,6 +46,40 @@ TEST(NamedLinesTest, PrintsEachValueAfterItsName) {
     EXPECT_EQ(PrintOf(answer, Form::Json).out, "{\"total\": \"7:16:15\", \"lines\": \"3\"}\n");
 }
 
+// A value without one has no line in plain form, and is null in JSON, so
+// that the object has every name whatever the input; a count and a yes/no
+// fact are a number and a truth value in JSON.
+TEST(NamedLinesTest, LeavesOutTheLineOfNoValueAndWritesEachKind) {
+    const Answer answer = NamedLines({{"total", "0:00:00"},
+                                      {"average", NoValue{}},
+                                      {"lines", std::int64_t{0}},
+                                      {"leap_year", true}});
+    const Printed plain = PrintOf(answer, Form::Plain);
+    EXPECT_EQ(plain.out, "total 0:00:00\nlines 0\nleap_year yes\n");
+    EXPECT_EQ(PrintOf(answer, Form::Json).out,
+              R"({"total": "0:00:00", "average": null, "lines": 0, "leap_year": true})"
+              "\n");
+}
+
+// A refusal goes to standard error in either form, so that standard output
+// holds results alone: its box's title and message, or in JSON one object
+// of the same.
+TEST(RefusalTest, PrintsTheBoxOnStandardError) {
+    const Refusal refusal{.message = "No Negative Values", .title = "Reminder"};
+    const Printed plain = PrintOf(refusal, Form::Plain);
+    EXPECT_EQ(plain.out, "");
+    EXPECT_EQ(plain.err, "Reminder: No Negative Values\n");
+    EXPECT_EQ(plain.status, kRefused);
+
+    const Printed json = PrintOf(refusal, Form::Json);
+    EXPECT_EQ(json.out, "");
+    EXPECT_EQ(
+        json.err,
+        R"({"error": {"kind": "refused", "title": "Reminder", "message": "No Negative Values"}})"
+        "\n");
+    EXPECT_EQ(json.status, kRefused);
+}
+
 // A counted result is printed whatever was left out; the lines not counted
 // go to standard error in plain form and into the object in JSON, each file
 // named as given, and either makes the status 1, as a result too large does.
@@ -94,16 +128,34 @@ TEST(CountedAnswerTest, StatusIsZeroOnlyWhenEverythingWasCountedAndShown) {
 }
 
 // Input that cannot be read is a usage error in either form: nothing on
-// standard output.
+// standard output, and on standard error the reason and the usage, or in
+// JSON one object of the reason alone.
 TEST(UnreadableInputTest, PrintsTheReasonAndTheUsage) {
-    for (const Form form : {Form::Plain, Form::Json}) {
-        const Printed printed =
-            PrintOf(UnreadableInput{"week.txt: No such file or directory"}, form);
-        EXPECT_EQ(printed.out, "");
-        EXPECT_EQ(printed.err, "hourvane-cli: week.txt: No such file or directory\n"
-                               "Usage: hourvane-cli sum [FILE...]\n");
-        EXPECT_EQ(printed.status, kUsageError);
-    }
+    const UnreadableInput unreadable{"week.txt: No such file or directory"};
+    const Printed plain = PrintOf(unreadable, Form::Plain);
+    EXPECT_EQ(plain.out, "");
+    EXPECT_EQ(plain.err, "hourvane-cli: week.txt: No such file or directory\n"
+                         "Usage: hourvane-cli sum [FILE...]\n");
+    EXPECT_EQ(plain.status, kUsageError);
+
+    const Printed json = PrintOf(unreadable, Form::Json);
+    EXPECT_EQ(json.out, "");
+    EXPECT_EQ(json.err, R"({"error": {"kind": "usage", "title": "Usage Error", )"
+                        R"("message": "week.txt: No such file or directory"}})"
+                        "\n");
+    EXPECT_EQ(json.status, kUsageError);
+}
+
+// A usage error's reason is one JSON string, whatever it holds; the usage
+// is left to the plain form, which a person reads.
+TEST(UsageErrorTest, IsOneLineOfJson) {
+    std::ostringstream err;
+    EXPECT_EQ(
+        PrintUsageError("'pl\"us\n' is not a subcommand", "Usage: hourvane-cli\n", Form::Json, err),
+        kUsageError);
+    EXPECT_EQ(err.str(), R"({"error": {"kind": "usage", "title": "Usage Error", )"
+                         R"("message": "'pl\"us\n' is not a subcommand"}})"
+                         "\n");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "date/date_fields.h"
 #include "shared/ascii.h"
+#include "shared/messages.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -115,6 +116,23 @@ std::optional<Period> ReadPeriod(std::string_view text) {
         return std::nullopt; // a sign alone
     }
     return period;
+}
+
+PeriodPartCheck ReadPeriodPart(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return 0;
+    }
+    const std::string_view digits = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const Refusal refused{.message = kTypeAPeriodPart};
+    if (!std::all_of(digits.begin(), digits.end(), IsDigit)) {
+        return refused;
+    }
+    const int value = PeriodPartValue(digits); // [0, 10^5]
+    if (value > kLargestPeriodPart) {
+        return refused;
+    }
+    return value;
 }
 
 std::string DifferenceText(const Difference &difference) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace hourvane {
 
@@ -34,6 +35,17 @@ DateCheck ReadTypedDate(std::string_view text);
 // kLargestPeriodPart, leading zeros allowed: "+1y6m", "-90d", "+0d",
 // "+0002w". Any other text, blanks anywhere included, gives no period.
 std::optional<Period> ReadPeriod(std::string_view text);
+
+// A part of a period, or why its text is none.
+using PeriodPartCheck = std::variant<Refusal, int>;
+
+// A part of a period as a person types it in its own field: a whole number
+// of decimal digits from 0 to kLargestPeriodPart, as ReadPeriod reads N,
+// with spaces before and after it dropped; an empty text, or spaces alone,
+// is 0, no part at all. Any other text ("1.5", "-5", "100000", "12a",
+// "1 2", "+5") is refused with how to write a part, so that no character
+// typed is passed over.
+PeriodPartCheck ReadPeriodPart(std::string_view text);
 
 // The years, months and days of a difference, those that are not 0, each
 // with its unit in the singular or plural: "1 year, 2 months, 3 days",

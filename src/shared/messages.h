@@ -41,6 +41,10 @@ inline constexpr std::string_view kFebruaryOf28Days =
     "Sorry, But February Has Only 28 Days In That Year";
 // A typed date of another shape than the one dates are written in.
 inline constexpr std::string_view kTypeADateAsIso = "Type A Date As YYYY-MM-DD";
+// A part of a period typed as no whole number from 0 to 99,999 ("1.5",
+// "-5", "100000"), said after the part's name as a date's shape is.
+inline constexpr std::string_view kTypeAPeriodPart =
+    "Each Part Of A Period Must Be From 0 To 99,999";
 // A period, or a date it would reach, outside what is served.
 inline constexpr std::string_view kPeriodPartFrom0To99999 =
     "Sorry, But Each Part Of A Period Must Be From 0 To 99,999";

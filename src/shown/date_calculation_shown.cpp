@@ -5,6 +5,8 @@
 #include "date/date_facts.h"
 #include "date/date_texts.h"
 
+#include <array>
+#include <string>
 #include <variant>
 
 namespace hourvane {
@@ -13,6 +15,36 @@ namespace {
 // Why the field's text is no date, after the field's name.
 std::string Labelled(const char *label, const DateCheck &read) {
     return label + std::string(std::get<Refusal>(read).message);
+}
+
+// A part of the period: what names it in the note, its text and its count.
+struct PartRow {
+    const char *label;
+    std::string TypedPeriod::*typed;
+    int Period::*count;
+};
+
+// In the order of the window's fields, so that of two parts that are none
+// the first one's message is shown.
+constexpr std::array<PartRow, 4> kPartRows{{
+    {kYearsLabel, &TypedPeriod::years, &Period::years},
+    {kMonthsLabel, &TypedPeriod::months, &Period::months},
+    {kWeeksLabel, &TypedPeriod::weeks, &Period::weeks},
+    {kDaysLabel, &TypedPeriod::days, &Period::days},
+}};
+
+// The period the parts' texts are, or why the first that is none is none,
+// after its name.
+std::variant<std::string, Period> ReadParts(const TypedPeriod &typed) {
+    Period period{.direction = typed.direction};
+    for (const PartRow &row : kPartRows) {
+        const PeriodPartCheck read = ReadPeriodPart(typed.*row.typed);
+        if (const auto *refusal = std::get_if<Refusal>(&read)) {
+            return row.label + std::string(refusal->message);
+        }
+        period.*row.count = std::get<int>(read);
+    }
+    return period;
 }
 
 BetweenShown BetweenOf(Date from, Date to, bool countEndDate) {
@@ -24,8 +56,14 @@ BetweenShown BetweenOf(Date from, Date to, bool countEndDate) {
             .workingDays = std::to_string(difference.workingDays)};
 }
 
-PeriodShown PeriodOf(Date from, const Period &period) {
-    const ShiftOutcome outcome = Shift(from, period);
+PeriodShown PeriodOf(Date from, const TypedPeriod &typed) {
+    const std::variant<std::string, Period> read = ReadParts(typed);
+    if (const auto *why = std::get_if<std::string>(&read)) {
+        PeriodShown refused;
+        refused.note = *why;
+        return refused;
+    }
+    const ShiftOutcome outcome = Shift(from, std::get<Period>(read));
     if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
         PeriodShown refused;
         refused.note = std::string(refusal->message);
@@ -56,7 +94,8 @@ DateCalculationShown ShownFor(const DateCalculationInputs &inputs) {
     }
     // One message at a time, where a refused period's stands: the From
     // date's first, as every result needs it, and in place of the period's
-    // own note until the date is mended.
+    // own note (a part that is none, a refusal, the day moved) until the
+    // date is mended.
     if (fromDate == nullptr) {
         shown.period.note = Labelled(kFromDateLabel, from);
     } else if (toDate == nullptr) {

@@ -7,14 +7,26 @@
 
 namespace hourvane {
 
+// A period as the user picks and types it: the direction, and each part as
+// typed, which the core reads.
+struct TypedPeriod {
+    Direction direction = Direction::Later;
+    std::string years = "0"; // "12", or whatever else is typed
+    std::string months = "0";
+    std::string weeks = "0";
+    std::string days = "0";
+
+    friend bool operator==(const TypedPeriod &, const TypedPeriod &) = default;
+};
+
 // What the user picks and types in the Date Calculation window: the dates
-// as typed, which the core reads.
+// and the period's parts as typed, which the core reads.
 struct DateCalculationInputs {
     std::string from{}; // "2024-02-29", or whatever else is typed
     std::string to{};
     bool countEndDate = false;
     // Added to the From date or taken from it.
-    Period period{};
+    TypedPeriod period{};
 
     friend bool operator==(const DateCalculationInputs &, const DateCalculationInputs &) = default;
 };
@@ -57,6 +69,12 @@ inline constexpr const char *kMovedToMonthEnd = "Moved to the last day of a shor
 // What names a date field in the note, before why its text is no date.
 inline constexpr const char *kFromDateLabel = "From date: ";
 inline constexpr const char *kToDateLabel = "To date: ";
+// What names a part of the period in the note, as its caption in the window
+// does, before why its text is no part.
+inline constexpr const char *kYearsLabel = "Years: ";
+inline constexpr const char *kMonthsLabel = "Months: ";
+inline constexpr const char *kWeeksLabel = "Weeks: ";
+inline constexpr const char *kDaysLabel = "Days: ";
 
 // What the window shows for those inputs; every result follows from them.
 DateCalculationShown ShownFor(const DateCalculationInputs &inputs);

@@ -285,6 +285,8 @@ void AccessibilityTest::controlsHaveTheRolesScreenReadersExpect_data() {
     // A date is typed: a screen reader says so, and reads what is typed.
     row("DateCalculation", "FromDate", QAccessible::EditableText);
     row("DateCalculation", "ToDate", QAccessible::EditableText);
+    // A part of the period is a spin box, which reads what is typed too.
+    row("DateCalculation", "Days", QAccessible::SpinBox);
     row("Date", "Day", QAccessible::ComboBox);
     row("Date", "Month", QAccessible::ComboBox);
     // Qt gives a frame the role that a screen reader takes for a window.

@@ -140,6 +140,50 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadPeriodOfAnotherShape,
                                          "+-1m", "--1m", "+1y+2m", "+1.5m",
                                          std::string_view("+1\0", 3)));
 
+struct PeriodPartRow {
+    std::string_view text;
+    std::string_view read; // the part, or the refusal's message
+};
+
+void PrintTo(const PeriodPartRow &row, std::ostream *out) {
+    *out << '"' << row.text << '"';
+}
+
+class ReadPeriodPartTest : public testing::TestWithParam<PeriodPartRow> {};
+
+TEST_P(ReadPeriodPartTest, GivesThePartOrHowToWriteOne) {
+    const PeriodPartRow &row = GetParam();
+    const PeriodPartCheck read = ReadPeriodPart(row.text);
+    const auto *refusal = std::get_if<Refusal>(&read);
+    const std::string shown =
+        refusal != nullptr ? std::string(refusal->message) : std::to_string(std::get<int>(read));
+    EXPECT_EQ(shown, row.read) << testing::PrintToString(row);
+}
+
+constexpr std::string_view kHowToWriteAPart = "Each Part Of A Period Must Be From 0 To 99,999";
+
+// Digits as ReadPeriod reads a part's N, with spaces around them; nothing
+// at all is no part. Every other text is refused whole, never read in part:
+// a part beyond 99,999 (one of many digits too, that would overflow an
+// int), a sign, a fraction, an exponent, a letter after the digits, a space
+// or a comma between them, a tab, a non-ASCII digit (fullwidth one), a NUL.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadPeriodPartTest,
+    testing::Values(PeriodPartRow{"0", "0"}, PeriodPartRow{"40", "40"},
+                    PeriodPartRow{"99999", "99999"}, PeriodPartRow{"0000000000099999", "99999"},
+                    PeriodPartRow{" 12 ", "12"}, PeriodPartRow{"  7", "7"}, PeriodPartRow{"", "0"},
+                    PeriodPartRow{"   ", "0"}, PeriodPartRow{"100000", kHowToWriteAPart},
+                    PeriodPartRow{"99999999999999999999", kHowToWriteAPart},
+                    PeriodPartRow{"-5", kHowToWriteAPart}, PeriodPartRow{"+5", kHowToWriteAPart},
+                    PeriodPartRow{"-0", kHowToWriteAPart}, PeriodPartRow{"1.5", kHowToWriteAPart},
+                    PeriodPartRow{"5.", kHowToWriteAPart}, PeriodPartRow{"1e3", kHowToWriteAPart},
+                    PeriodPartRow{"12a", kHowToWriteAPart}, PeriodPartRow{"abc", kHowToWriteAPart},
+                    PeriodPartRow{"1 2", kHowToWriteAPart},
+                    PeriodPartRow{"1,000", kHowToWriteAPart},
+                    PeriodPartRow{"\t5", kHowToWriteAPart},
+                    PeriodPartRow{"\xEF\xBC\x91", kHowToWriteAPart},
+                    PeriodPartRow{std::string_view("1\0", 2), kHowToWriteAPart}));
+
 struct DifferenceTextRow {
     int years;
     int months;

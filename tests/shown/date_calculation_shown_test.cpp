@@ -8,9 +8,9 @@ namespace hourvane {
 void PrintTo(const DateCalculationInputs &inputs, std::ostream *out) {
     *out << "from \"" << inputs.from << "\" to \"" << inputs.to << "\""
          << (inputs.countEndDate ? ", end date counted, " : ", ");
-    const Period &p = inputs.period;
-    *out << (p.direction == Direction::Earlier ? '-' : '+') << p.years << "y" << p.months << "m"
-         << p.weeks << "w" << p.days << "d";
+    const TypedPeriod &p = inputs.period;
+    *out << (p.direction == Direction::Earlier ? '-' : '+') << '"' << p.years << "\"y \""
+         << p.months << "\"m \"" << p.weeks << "\"w \"" << p.days << "\"d";
 }
 
 void PrintTo(const DateCalculationShown &shown, std::ostream *out) {
@@ -29,6 +29,8 @@ constexpr const char *kAbout31December3000 =
     "Wednesday, day 365 of the year, ISO week 3001-W01-3, 0 days left, not a leap year";
 constexpr const char *kMoved = "Moved to the last day of a shorter month";
 constexpr const char *kAfterTheLast = "Sorry, But That Would Be After 31 December 3000";
+constexpr const char *kAbout1January2024 =
+    "Monday, day 1 of the year, ISO week 2024-W01-1, 365 days left, leap year";
 
 TEST(DateCalculationAtStartTest, ShowsEveryResultOfTodayToToday) {
     const DateCalculationShown start{
@@ -74,48 +76,106 @@ INSTANTIATE_TEST_SUITE_P(
         InputsRow{"the To date first, a period taken away",
                   {.from = "2024-12-25",
                    .to = "2024-01-01",
-                   .period = {.direction = Direction::Earlier, .weeks = 2, .days = 3}},
+                   .period = {.direction = Direction::Earlier, .weeks = "2", .days = "3"}},
                   {"11 months, 24 days", "-359", "51 weeks, 2 days", "-257"},
                   {"2024-12-08", "Sunday", ""},
-                  "Wednesday, day 360 of the year, ISO week 2024-W52-3, 6 days left, leap year"}));
+                  "Wednesday, day 360 of the year, ISO week 2024-W52-3, 6 days left, leap year"},
+        InputsRow{"the largest part",
+                  {.from = "2024-01-01", .to = "2024-01-01", .period = {.days = "99999"}},
+                  {"0 days", "0", "0 days", "0"},
+                  {"2297-10-15", "Friday", ""},
+                  kAbout1January2024},
+        InputsRow{"parts empty, in spaces and with leading zeros",
+                  {.from = "2024-01-01",
+                   .to = "2024-01-01",
+                   .period = {.years = "", .months = "  ", .weeks = " 01 ", .days = "002"}},
+                  {"0 days", "0", "0 days", "0"},
+                  {"2024-01-10", "Wednesday", ""},
+                  kAbout1January2024}));
+
+// A part of the period that is no whole number from 0 to 99,999 gives no
+// date, and its caption and how to write a part stand in the note; the
+// texts stay as typed.
+INSTANTIATE_TEST_SUITE_P(
+    Parts, DateCalculationShownForTest,
+    testing::Values(
+        InputsRow{"days beyond 99,999",
+                  {.from = "2024-01-01", .to = "2024-01-01", .period = {.days = "100000"}},
+                  {"0 days", "0", "0 days", "0"},
+                  {"", "", "Days: Each Part Of A Period Must Be From 0 To 99,999"},
+                  kAbout1January2024},
+        InputsRow{"a fraction of a year",
+                  {.from = "2024-01-01", .to = "2024-01-01", .period = {.years = "1.5"}},
+                  {"0 days", "0", "0 days", "0"},
+                  {"", "", "Years: Each Part Of A Period Must Be From 0 To 99,999"},
+                  kAbout1January2024},
+        InputsRow{"months below 0",
+                  {.from = "2024-01-01",
+                   .to = "2024-01-01",
+                   .period = {.direction = Direction::Earlier, .months = "-5"}},
+                  {"0 days", "0", "0 days", "0"},
+                  {"", "", "Months: Each Part Of A Period Must Be From 0 To 99,999"},
+                  kAbout1January2024},
+        InputsRow{"weeks with a letter after them",
+                  {.from = "2024-01-01", .to = "2024-01-01", .period = {.weeks = "12a"}},
+                  {"0 days", "0", "0 days", "0"},
+                  {"", "", "Weeks: Each Part Of A Period Must Be From 0 To 99,999"},
+                  kAbout1January2024},
+        InputsRow{
+            "the first of two parts that are none",
+            {.from = "2024-01-01", .to = "2024-01-01", .period = {.months = "1 2", .days = "-1"}},
+            {"0 days", "0", "0 days", "0"},
+            {"", "", "Months: Each Part Of A Period Must Be From 0 To 99,999"},
+            kAbout1January2024}));
 
 // One note at a time, where the period's own stands: the From date's
 // message, which every result needs; else the To date's, in place of the
-// period's; else the period's refusal, or the day moved to a month's end.
+// period's; else the first part of the period that is none, the period's
+// refusal, or the day moved to a month's end.
 // A result stays empty without every date it follows from.
 INSTANTIATE_TEST_SUITE_P(
     Notes, DateCalculationShownForTest,
-    testing::Values(InputsRow{"a month on to a shorter month",
-                              {.from = "2024-01-31", .to = "2024-02-29", .period = {.months = 1}},
-                              {"1 month", "29", "4 weeks, 1 day", "21"},
-                              {"2024-02-29", "Thursday", kMoved},
-                              kAbout31January2024},
-                    InputsRow{"a period refused",
-                              {.from = "3000-12-31", .to = "3000-12-31", .period = {.days = 1}},
-                              {"0 days", "0", "0 days", "0"},
-                              {"", "", kAfterTheLast},
-                              kAbout31December3000},
-                    InputsRow{"the To date before the day moved",
-                              {.from = "2024-01-31", .to = "2024-02-30", .period = {.months = 1}},
-                              {},
-                              {"2024-02-29", "Thursday",
-                               "To date: Sorry, But February Has At Most 29 Days"},
-                              kAbout31January2024},
-                    InputsRow{"the To date before the period refused",
-                              {.from = "3000-12-31", .to = "abc", .period = {.days = 1}},
-                              {},
-                              {"", "", "To date: Type A Date As YYYY-MM-DD"},
-                              kAbout31December3000},
-                    InputsRow{"the From date before the To date",
-                              {.from = "2024-00-01", .to = "2024-02-30", .period = {.months = 1}},
-                              {},
-                              {"", "", "From date: Sorry, But The Month Must Be From 1 To 12"},
-                              ""},
-                    InputsRow{"the From date before the period refused",
-                              {.from = "2024-2-3", .to = "2024-01-31", .period = {.years = 99999}},
-                              {},
-                              {"", "", "From date: Type A Date As YYYY-MM-DD"},
-                              ""}));
+    testing::Values(
+        InputsRow{"a month on to a shorter month",
+                  {.from = "2024-01-31", .to = "2024-02-29", .period = {.months = "1"}},
+                  {"1 month", "29", "4 weeks, 1 day", "21"},
+                  {"2024-02-29", "Thursday", kMoved},
+                  kAbout31January2024},
+        InputsRow{"a period refused",
+                  {.from = "3000-12-31", .to = "3000-12-31", .period = {.days = "1"}},
+                  {"0 days", "0", "0 days", "0"},
+                  {"", "", kAfterTheLast},
+                  kAbout31December3000},
+        InputsRow{"the To date before the day moved",
+                  {.from = "2024-01-31", .to = "2024-02-30", .period = {.months = "1"}},
+                  {},
+                  {"2024-02-29", "Thursday", "To date: Sorry, But February Has At Most 29 Days"},
+                  kAbout31January2024},
+        InputsRow{"the To date before the period refused",
+                  {.from = "3000-12-31", .to = "abc", .period = {.days = "1"}},
+                  {},
+                  {"", "", "To date: Type A Date As YYYY-MM-DD"},
+                  kAbout31December3000},
+        InputsRow{"the From date before the To date",
+                  {.from = "2024-00-01", .to = "2024-02-30", .period = {.months = "1"}},
+                  {},
+                  {"", "", "From date: Sorry, But The Month Must Be From 1 To 12"},
+                  ""},
+        InputsRow{"the To date before a part that is none",
+                  {.from = "2024-01-31", .to = "2024-02-30", .period = {.days = "x"}},
+                  {},
+                  {"", "", "To date: Sorry, But February Has At Most 29 Days"},
+                  kAbout31January2024},
+        InputsRow{"the From date before a part that is none",
+                  {.from = "", .to = "2024-02-30", .period = {.years = "1.5"}},
+                  {},
+                  {"", "", "From date: Type A Date As YYYY-MM-DD"},
+                  ""},
+        InputsRow{"the From date before the period refused",
+                  {.from = "2024-2-3", .to = "2024-01-31", .period = {.years = "99999"}},
+                  {},
+                  {"", "", "From date: Type A Date As YYYY-MM-DD"},
+                  ""}));
 
 } // namespace
 } // namespace hourvane

@@ -4,10 +4,10 @@
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
 #include "app/widgets/date_field.h"
+#include "app/widgets/period_part_box.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/window_placement.h"
 #include "date/civil_date.h"
-#include "date/date_shift.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <string>
 
 namespace hourvane {
@@ -37,10 +36,9 @@ DateField *MakeDateField(QWidget *parent, const InputSpec &row) {
     return field;
 }
 
-QSpinBox *MakePart(QWidget *parent, const InputSpec &row) {
-    auto *part = new QSpinBox(parent);
+PeriodPartBox *MakePart(QWidget *parent, const InputSpec &row) {
+    auto *part = new PeriodPartBox(parent);
     Describe(part, row);
-    part->setRange(0, kLargestPeriodPart);
     return part;
 }
 
@@ -57,11 +55,9 @@ void WriteText(TextBox *field, const std::string &text) {
     field->write(ToQString(text));
 }
 
-void WriteValue(QSpinBox *part, int value) {
-    if (part->value() != value) {
-        const QSignalBlocker quiet(part);
-        part->setValue(value);
-    }
+void WriteText(PeriodPartBox *part, const std::string &text) {
+    const QSignalBlocker quiet(part);
+    part->write(ToQString(text));
 }
 
 void WriteChecked(QAbstractButton *choice, bool checked) {
@@ -93,8 +89,8 @@ DateCalculationWindow::DateCalculationWindow(Date today) {
     connect(from_, &QLineEdit::textChanged, this, recompute);
     connect(to_, &QLineEdit::textChanged, this, recompute);
     connect(countEndDate_, &QCheckBox::toggled, this, recompute);
-    for (QSpinBox *part : parts_) {
-        connect(part, &QSpinBox::valueChanged, this, recompute);
+    for (PeriodPartBox *part : parts_) {
+        connect(part, &PeriodPartBox::textChanged, this, recompute);
     }
     // Of the two choices, the one the user leaves reports the change.
     connect(add_, &QRadioButton::toggled, this, recompute);
@@ -148,10 +144,10 @@ DateCalculationInputs DateCalculationWindow::inputs() const {
             .to = to_->text().toStdString(),
             .countEndDate = countEndDate_->isChecked(),
             .period = {.direction = subtract_->isChecked() ? Direction::Earlier : Direction::Later,
-                       .years = parts_[kYears]->value(),
-                       .months = parts_[kMonths]->value(),
-                       .weeks = parts_[kWeeks]->value(),
-                       .days = parts_[kDays]->value()}};
+                       .years = parts_[kYears]->text().toStdString(),
+                       .months = parts_[kMonths]->text().toStdString(),
+                       .weeks = parts_[kWeeks]->text().toStdString(),
+                       .days = parts_[kDays]->text().toStdString()}};
 }
 
 void DateCalculationWindow::write(const DateCalculationShown &shown) {
@@ -159,10 +155,10 @@ void DateCalculationWindow::write(const DateCalculationShown &shown) {
     WriteText(from_, in.from);
     WriteText(to_, in.to);
     WriteChecked(countEndDate_, in.countEndDate);
-    WriteValue(parts_[kYears], in.period.years);
-    WriteValue(parts_[kMonths], in.period.months);
-    WriteValue(parts_[kWeeks], in.period.weeks);
-    WriteValue(parts_[kDays], in.period.days);
+    WriteText(parts_[kYears], in.period.years);
+    WriteText(parts_[kMonths], in.period.months);
+    WriteText(parts_[kWeeks], in.period.weeks);
+    WriteText(parts_[kDays], in.period.days);
     WriteChecked(add_, in.period.direction == Direction::Later);
     WriteChecked(subtract_, in.period.direction == Direction::Earlier);
 

@@ -8,11 +8,11 @@
 
 class QCheckBox;
 class QRadioButton;
-class QSpinBox;
 
 namespace hourvane {
 
 class DateField;
+class PeriodPartBox;
 class TextBox;
 
 // The Date Calculation: how far apart two dates are, in years, months and
@@ -32,7 +32,9 @@ public:
     TextBox *betweenResult(date_calculation_layout::BetweenResult result) const {
         return between_.at(result);
     }
-    QSpinBox *periodPart(date_calculation_layout::PeriodPart part) const { return parts_.at(part); }
+    PeriodPartBox *periodPart(date_calculation_layout::PeriodPart part) const {
+        return parts_.at(part);
+    }
     QRadioButton *addOption() const { return add_; }
     QRadioButton *subtractOption() const { return subtract_; }
     TextBox *periodResult(date_calculation_layout::PeriodResult result) const {
@@ -54,7 +56,7 @@ private:
     DateField *to_ = nullptr;
     QCheckBox *countEndDate_ = nullptr;
     std::array<TextBox *, date_calculation_layout::kBetweenResultCount> between_{};
-    std::array<QSpinBox *, date_calculation_layout::kPeriodPartCount> parts_{};
+    std::array<PeriodPartBox *, date_calculation_layout::kPeriodPartCount> parts_{};
     QRadioButton *add_ = nullptr;
     QRadioButton *subtract_ = nullptr;
     std::array<TextBox *, date_calculation_layout::kPeriodResultCount> periodResults_{};

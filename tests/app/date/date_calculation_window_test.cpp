@@ -2,6 +2,7 @@
 #include "app/date/date_calculation_window.h"
 #include "app/shell/main_window.h"
 #include "app/widgets/date_field.h"
+#include "app/widgets/period_part_box.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
 #include "support/recording_message_sink.h"
@@ -9,6 +10,7 @@
 #include "support/window_checks.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -19,7 +21,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -63,8 +66,16 @@ private slots:
     void showsTheDateAPeriodReaches();
     void showsARefusedPeriodInItsNoteUntilItIsMended_data();
     void showsARefusedPeriodInItsNoteUntilItIsMended();
+    void showsWhatATypedPartGives_data();
+    void showsWhatATypedPartGives();
+    void namesThePartWhoseTextIsNone_data();
+    void namesThePartWhoseTextIsNone();
+    void stepsAPartByOneWithUpAndDown_data();
+    void stepsAPartByOneWithUpAndDown();
+    void stepsAPartWithItsArrows();
     void tellsTheFactsOfTheFromDateAlone();
-    void takesNoPastedTextItCannotRead();
+    void keepsWhatIsPastedIntoAPart_data();
+    void keepsWhatIsPastedIntoAPart();
     void tabsThroughTheControlsInOrder();
     void accessKeysTakeTheKeyboardToTheirControls_data();
     void accessKeysTakeTheKeyboardToTheirControls();
@@ -75,6 +86,9 @@ private:
     // Types the text over the field's own, as a keyboard user who has
     // tabbed into it.
     void retype(DateField *field, const QString &text);
+    // Types the text over the part's own, as a keyboard user who has tabbed
+    // into it.
+    void retype(QAbstractSpinBox *part, const QString &text);
     void setPeriod(const QString &from, const QList<int> &parts, bool subtract);
     // The texts of Frame1's four results, in order.
     QStringList betweenTexts() const;
@@ -149,6 +163,15 @@ void DateCalculationWindowTest::retype(DateField *field, const QString &text) {
     QTest::keyClicks(field, text);
 }
 
+void DateCalculationWindowTest::retype(QAbstractSpinBox *part, const QString &text) {
+    window_->countEndDateBox()->setFocus(Qt::TabFocusReason);
+    part->setFocus(Qt::TabFocusReason);
+    QVERIFY(part->hasFocus());
+    QCOMPARE(part->findChild<QLineEdit *>()->selectedText(), part->text());
+    QTest::keyClick(part, Qt::Key_Delete);
+    QTest::keyClicks(part, text);
+}
+
 void DateCalculationWindowTest::setPeriod(const QString &from, const QList<int> &parts,
                                           bool subtract) {
     retype(window_->fromDate(), from);
@@ -205,14 +228,17 @@ void DateCalculationWindowTest::keepsControlPropertiesOfTheLayout() {
     QCOMPARE(window_->fromDate()->accessibleName(), QStringLiteral("From date"));
     QCOMPARE(window_->toDate()->accessibleName(), QStringLiteral("To date"));
     for (std::size_t i = 0; i < kPeriodPartCount; ++i) {
-        const QSpinBox *part = window_->periodPart(static_cast<PeriodPart>(i));
+        const PeriodPartBox *part = window_->periodPart(static_cast<PeriodPart>(i));
+        QCOMPARE(part->text(), QStringLiteral("0"));
         QCOMPARE(part->minimum(), 0);
         QCOMPARE(part->maximum(), 99999);
         QCOMPARE(part->value(), 0);
     }
     // Every result can be selected and copied, not typed into.
     for (const TextBox *box : window_->findChildren<TextBox *>()) {
-        if (qobject_cast<const DateField *>(box) != nullptr) {
+        // The dates and the parts of the period are typed.
+        if (qobject_cast<const DateField *>(box) != nullptr ||
+            qobject_cast<const QAbstractSpinBox *>(box->parentWidget()) != nullptr) {
             continue;
         }
         QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
@@ -287,6 +313,8 @@ void DateCalculationWindowTest::fitsEveryCaptionAndResultInItsControl() {
           QStringLiteral("Sorry, But Each Part Of A Period Must Be From 0 To 99,999")},
          {window_->periodResult(kPeriodNote),
           QStringLiteral("From date: Sorry, But February Has Only 28 Days In That Year")},
+         {window_->periodResult(kPeriodNote),
+          QStringLiteral("Months: Each Part Of A Period Must Be From 0 To 99,999")},
          {window_->fromDate(), QStringLiteral("3000-12-31")},
          {window_->toDate(), QStringLiteral("3000-12-31")},
          {window_->aboutFromField(),
@@ -617,6 +645,137 @@ void DateCalculationWindowTest::showsARefusedPeriodInItsNoteUntilItIsMended() {
     QCOMPARE(window_->periodResult(kPeriodNote)->text(), QString());
 }
 
+void DateCalculationWindowTest::showsWhatATypedPartGives_data() {
+    QTest::addColumn<QString>("typed");     // as the days, from 2024-01-01 on
+    QTest::addColumn<QStringList>("shown"); // date, weekday, note
+
+    const QStringList none{"", "", "Days: Each Part Of A Period Must Be From 0 To 99,999"};
+    QTest::newRow("beyond 99,999") << "100000" << none;
+    QTest::newRow("a fraction") << "1.5" << none;
+    QTest::newRow("below 0") << "-5" << none;
+    QTest::newRow("a letter after the number") << "12a" << none;
+    QTest::newRow("a space between digits") << "1 2" << none;
+    QTest::newRow("ten thousand") << "10000" << QStringList{"2051-05-19", "Friday", ""};
+    QTest::newRow("spaces around") << " 40 " << QStringList{"2024-02-10", "Saturday", ""};
+    QTest::newRow("nothing, no days") << "" << QStringList{"2024-01-01", "Monday", ""};
+    QTest::newRow("spaces alone, no days") << "   " << QStringList{"2024-01-01", "Monday", ""};
+}
+
+// What is typed stays exactly as typed, also once the part is left; a text
+// that is no part gives no date, and the note says why.
+void DateCalculationWindowTest::showsWhatATypedPartGives() {
+    QFETCH(QString, typed);
+    retype(window_->fromDate(), QStringLiteral("2024-01-01"));
+    QAbstractSpinBox *days = window_->periodPart(kDays);
+    retype(days, typed);
+    QCOMPARE(days->text(), typed);
+    QTEST(periodTexts(), "shown");
+    // A screen reader reads the text as typed, as the spin box's value.
+    QCOMPARE(QAccessible::queryAccessibleInterface(days)->text(QAccessible::Value), typed);
+    QTest::keyClick(days, Qt::Key_Tab);
+    QVERIFY(!days->hasFocus());
+    QCOMPARE(days->text(), typed);
+    QTEST(periodTexts(), "shown");
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void DateCalculationWindowTest::namesThePartWhoseTextIsNone_data() {
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("Years") << int(kYears)
+                           << "Years: Each Part Of A Period Must Be From 0 To 99,999";
+    QTest::newRow("Months") << int(kMonths)
+                            << "Months: Each Part Of A Period Must Be From 0 To 99,999";
+    QTest::newRow("Weeks") << int(kWeeks)
+                           << "Weeks: Each Part Of A Period Must Be From 0 To 99,999";
+    QTest::newRow("Days") << int(kDays) << "Days: Each Part Of A Period Must Be From 0 To 99,999";
+}
+
+// The note names the part as its caption does; mended, the part reaches a
+// date again and the note goes.
+void DateCalculationWindowTest::namesThePartWhoseTextIsNone() {
+    QFETCH(int, part);
+    QFETCH(QString, note);
+    QAbstractSpinBox *input = window_->periodPart(static_cast<PeriodPart>(part));
+    const QString caption =
+        window_->findChild<QLabel *>(input->objectName() + QStringLiteral("Caption"))->text();
+    QVERIFY(note.startsWith(QString(caption).remove(QLatin1Char('&')) + QStringLiteral(": ")));
+    retype(input, QStringLiteral("1.5"));
+    QCOMPARE(periodTexts(), (QStringList{"", "", note}));
+    QVERIFY(!window_->aboutFromField()->text().isEmpty());
+    retype(input, QStringLiteral("0"));
+    QCOMPARE(periodTexts(), QStringList({"2024-01-31", "Wednesday", ""}));
+}
+
+void DateCalculationWindowTest::stepsAPartByOneWithUpAndDown_data() {
+    QTest::addColumn<QString>("typed"); // as the days, from 2024-01-01 on
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("stepped");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("up") << "41" << Qt::Key_Up << "42"
+                        << "2024-02-12";
+    QTest::newRow("down, leading zeros") << "007" << Qt::Key_Down << "6"
+                                         << "2024-01-07";
+    QTest::newRow("down from 0") << "0" << Qt::Key_Down << "0"
+                                 << "2024-01-01";
+    QTest::newRow("up from 99,999") << "99999" << Qt::Key_Up << "99999"
+                                    << "2297-10-15";
+    QTest::newRow("page up by ten") << "5" << Qt::Key_PageUp << "15"
+                                    << "2024-01-16";
+    QTest::newRow("page up to 99,999") << "99995" << Qt::Key_PageUp << "99999"
+                                       << "2297-10-15";
+    QTest::newRow("up from nothing") << "" << Qt::Key_Up << "1"
+                                     << "2024-01-02";
+    // A text that is no part is the user's to mend: a step would put a
+    // number in its place that the user did not type.
+    QTest::newRow("up on a fraction") << "1.5" << Qt::Key_Up << "1.5"
+                                      << "";
+    QTest::newRow("down beyond 99,999") << "100000" << Qt::Key_Down << "100000"
+                                        << "";
+    QTest::newRow("up below 0") << "-5" << Qt::Key_Up << "-5"
+                                << "";
+}
+
+void DateCalculationWindowTest::stepsAPartByOneWithUpAndDown() {
+    QFETCH(QString, typed);
+    QFETCH(Qt::Key, key);
+    retype(window_->fromDate(), QStringLiteral("2024-01-01"));
+    QAbstractSpinBox *days = window_->periodPart(kDays);
+    retype(days, typed);
+    QTest::keyClick(days, key);
+    QTEST(days->text(), "stepped");
+    QTEST(window_->periodResult(kResultDate)->text(), "result");
+}
+
+// The arrows beside a part step it as Up and Down do, and leave a text that
+// is no part alone.
+void DateCalculationWindowTest::stepsAPartWithItsArrows() {
+    QAbstractSpinBox *weeks = window_->periodPart(kWeeks);
+    QStyleOptionSpinBox option;
+    option.initFrom(weeks);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame |
+                         QStyle::SC_SpinBoxEditField;
+    option.buttonSymbols = weeks->buttonSymbols();
+    option.frame = weeks->hasFrame();
+    const auto arrow = [&](QStyle::SubControl which) {
+        return weeks->style()->subControlRect(QStyle::CC_SpinBox, &option, which, weeks).center();
+    };
+    QTest::mouseClick(weeks, Qt::LeftButton, Qt::NoModifier, arrow(QStyle::SC_SpinBoxUp));
+    QTest::mouseClick(weeks, Qt::LeftButton, Qt::NoModifier, arrow(QStyle::SC_SpinBoxUp));
+    QCOMPARE(weeks->text(), QStringLiteral("2"));
+    QCOMPARE(window_->periodResult(kResultDate)->text(), QStringLiteral("2024-02-14"));
+    QTest::mouseClick(weeks, Qt::LeftButton, Qt::NoModifier, arrow(QStyle::SC_SpinBoxDown));
+    QCOMPARE(weeks->text(), QStringLiteral("1"));
+    QCOMPARE(window_->periodResult(kResultDate)->text(), QStringLiteral("2024-02-07"));
+
+    retype(weeks, QStringLiteral("12a"));
+    QTest::mouseClick(weeks, Qt::LeftButton, Qt::NoModifier, arrow(QStyle::SC_SpinBoxUp));
+    QCOMPARE(weeks->text(), QStringLiteral("12a"));
+    QCOMPARE(periodTexts(),
+             QStringList({"", "", "Weeks: Each Part Of A Period Must Be From 0 To 99,999"}));
+}
+
 void DateCalculationWindowTest::tellsTheFactsOfTheFromDateAlone() {
     retype(window_->toDate(), QStringLiteral("2000-06-01"));
     QCOMPARE(window_->aboutFromField()->text(),
@@ -628,28 +787,41 @@ void DateCalculationWindowTest::tellsTheFactsOfTheFromDateAlone() {
                             "a leap year"));
 }
 
-// Pasted into a part of the period, text that is no whole number from 0 to
-// 99,999 leaves the value as it was. (A date keeps what is pasted, to say
-// why it is none.)
-void DateCalculationWindowTest::takesNoPastedTextItCannotRead() {
-    window_->periodPart(kYears)->setValue(12);
-    const QStringList pasted = {QStringLiteral("1E400"),
-                                QStringLiteral("&HFFFFFFFFF"),
-                                QStringLiteral("-1"),
-                                QString(10000, QLatin1Char('9')),
-                                QStringLiteral("2024\t\x01-02-29"),
-                                QStringLiteral("\U0001F600")};
-    QSpinBox *input = window_->periodPart(kYears);
-    auto *edit = input->findChild<QLineEdit *>();
-    for (const QString &text : pasted) {
-        input->setFocus(Qt::TabFocusReason);
-        edit->selectAll();
-        QApplication::clipboard()->setText(text);
-        edit->paste();
-        window_->countEndDateBox()->setFocus();
-    }
-    QCOMPARE(window_->periodPart(kYears)->value(), 12);
-    QCOMPARE(periodTexts(), QStringList({"2036-01-31", "Thursday", ""}));
+// Of what is pasted into a part of the period, the part keeps the first
+// line without control characters, as every single-line field does, and
+// says why it is no part. (The QSpinBox before kept the number it had.)
+void DateCalculationWindowTest::keepsWhatIsPastedIntoAPart_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QStringList>("shown"); // date, weekday, note
+
+    const QStringList none{"", "", "Years: Each Part Of A Period Must Be From 0 To 99,999"};
+    QTest::newRow("a number too large for a double") << "1E400"
+                                                     << "1E400" << none;
+    QTest::newRow("a hexadecimal number") << "&HFFFFFFFFF"
+                                          << "&HFFFFFFFFF" << none;
+    QTest::newRow("below 0") << "-1"
+                             << "-1" << none;
+    QTest::newRow("ten thousand digits")
+        << QString(10000, QLatin1Char('9')) << QString(10000, QLatin1Char('9')) << none;
+    QTest::newRow("control characters inside") << "2024\t\x01-02-29"
+                                               << "2024-02-29" << none;
+    QTest::newRow("an emoji") << "\U0001F600"
+                              << "\U0001F600" << none;
+    QTest::newRow("two lines") << "12\n13"
+                               << "12" << QStringList{"2036-01-31", "Thursday", ""};
+}
+
+void DateCalculationWindowTest::keepsWhatIsPastedIntoAPart() {
+    QFETCH(QString, pasted);
+    QAbstractSpinBox *input = window_->periodPart(kYears);
+    input->setFocus(Qt::TabFocusReason);
+    input->findChild<QLineEdit *>()->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    input->findChild<QLineEdit *>()->paste();
+    window_->countEndDateBox()->setFocus();
+    QTEST(input->text(), "kept");
+    QTEST(periodTexts(), "shown");
 }
 
 void DateCalculationWindowTest::tabsThroughTheControlsInOrder() {

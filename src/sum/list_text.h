@@ -37,6 +37,7 @@ public:
 private:
     enum class Encoding : std::uint8_t { Unknown, Utf8, Utf16LittleEndian, Utf16BigEndian };
 
+    void decodeByte(char byte, std::string &text);
     void decodeUtf8(unsigned char byte, std::string &text);
     void decodeUtf16(unsigned char byte, std::string &text);
     // A character read, through the line ends, into the text.

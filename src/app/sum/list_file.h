@@ -25,8 +25,8 @@ inline constexpr qint64 kMostListFileBytes = 64 * 1024 * 1024;
 
 // A list's text as its file holds it, read as the command line reads it
 // (ListTextDecoder): UTF-8 or UTF-16 with its byte-order mark, lines each
-// ended by a line end ("\n", "\r\n", "\r"), bytes that are no text as
-// U+FFFD. The text comes back with "\n" between its lines and without the
+// ended by a line end ("\n", "\r\n", "\r" or U+2029), bytes that are no
+// text as U+FFFD. The text comes back with "\n" between its lines and without the
 // line end of its last line, so that writing it again gives the same file.
 std::variant<QString, ListFileProblem>
 ReadListFile(const QString &path, BytesNotText notText = BytesNotText::NotCounted);

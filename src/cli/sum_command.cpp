@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/input_lines.h"
+#include "cli/list_text_source.h"
 #include "cli/not_counted_lines.h"
 #include "cli/subcommands.h"
 #include "sum/exact_sum.h"
@@ -46,7 +47,8 @@ std::optional<std::string> AddLines(const std::string &name, PlainNumbers plain,
     if (const auto *why = std::get_if<std::string>(&opened)) {
         return name + ": " + *why;
     }
-    InputLines lines(*std::get<std::unique_ptr<ByteSource>>(opened));
+    ListTextSource text(*std::get<std::unique_ptr<ByteSource>>(opened));
+    InputLines lines(text);
     std::uint64_t number = 0;
     while (const std::optional<InputLine> line = lines.next()) {
         ++number;
@@ -54,8 +56,7 @@ std::optional<std::string> AddLines(const std::string &name, PlainNumbers plain,
             context.notCounted.add(name, number, kLineTooLongReason);
             continue;
         }
-        const LineReading reading =
-            ReadSumLine(number == 1 ? WithoutByteOrderMark(line->text) : line->text, plain);
+        const LineReading reading = ReadSumLine(line->text, plain);
         if (const auto *notCounted = std::get_if<NotCounted>(&reading)) {
             context.notCounted.add(name, number, notCounted->reason);
         }

@@ -3,6 +3,7 @@
 #include "shared/ascii.h"
 #include "sum/decimal_number.h"
 #include "sum/entry_value.h"
+#include "sum/list_text.h"
 #include "sum/not_counted_reasons.h"
 #include "sum/sum_units.h"
 #include "sum/unit_words.h"
@@ -202,6 +203,11 @@ WhyNotCounted ReadUnitForm(std::string_view text, const DecimalNumber &first, Pl
 } // namespace
 
 LineReading ReadSumLine(std::string_view line, PlainNumbers plain) {
+    // Before the note is cut off: what the file held there is unknown, a
+    // '#' or a digit too.
+    if (line.find(kNotTextMark) != std::string_view::npos) {
+        return NotCounted{kNotTextReason};
+    }
     if (line.ends_with('\r')) {
         line.remove_suffix(1);
     }

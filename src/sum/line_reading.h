@@ -46,9 +46,10 @@ using LineReading = std::variant<BlankLine, CountedEntry, NotCounted>;
 // Numbers are decimal digits with at most one period; a comma anywhere before
 // the note refuses the line. The exact value is rounded once to whole
 // microseconds, halves away from zero; 10^9 hours or more is too large.
+// A line holding U+FFFD, which the reader of a list's file puts in place of
+// bytes that are no text (list_text.h), is not counted, its note too.
 // Reading allocates nothing, and a reason is a constant of the program's
-// whole run, so readings can be kept beside the lines. The first line of a
-// file goes through WithoutByteOrderMark first.
+// whole run, so readings can be kept beside the lines.
 LineReading ReadSumLine(std::string_view line, PlainNumbers plain = PlainNumbers::NotCounted);
 
 // A file's first line without the UTF-8 byte-order mark that may open it;

@@ -10,6 +10,9 @@ namespace hourvane {
 // what is wrong and, where there is one, the way to write it instead. The
 // window shows them as a mark's tooltip, the command line after FILE:LINE:.
 
+// Bytes of the line's file that are no text, which the reader of a list's
+// file (list_text.h) gave as U+FFFD.
+inline constexpr std::string_view kNotTextReason = "not UTF-8 text";
 inline constexpr std::string_view kCommaReason = "comma: use a period as the decimal point";
 inline constexpr std::string_view kNoUnitReason = "no unit: add h, m or s, or write h:mm";
 inline constexpr std::string_view kNumberWithoutUnitReason =

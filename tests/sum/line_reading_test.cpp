@@ -120,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"\xE2\x88\x92"
                 "1h",
                 NotCounted{kUnexpectedCharacterReason}},
+        // U+FFFD, the reader's mark of bytes of the file that are no text,
+        // refuses its line wherever it stands, in a note too.
+        Reading{"1\xEF\xBF\xBDh", NotCounted{kNotTextReason}},
+        Reading{"1h # r\xEF\xBF\xBDunion", NotCounted{kNotTextReason}},
+        Reading{"\xEF\xBF\xBD", NotCounted{kNotTextReason}},
+        Reading{"1,5h \xEF\xBF\xBD", NotCounted{kNotTextReason}},
         Reading{"1000000000h", NotCounted{kTooLargeReason}},
         Reading{"-1000000000h", NotCounted{kTooLargeReason}},
         Reading{std::string(10000, '9') + "s", NotCounted{kTooLargeReason}},

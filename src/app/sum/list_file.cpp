@@ -1,6 +1,6 @@
 #include "app/sum/list_file.h"
 
-#include "sum/line_reading.h"
+#include "sum/list_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,18 +12,16 @@ namespace hourvane {
 namespace {
 
 // The text without the one line end that ends its last line.
-QString WithoutFinalLineEnd(QString text) {
-    if (text.endsWith(QLatin1String("\r\n"))) {
-        text.chop(2);
-    } else if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) {
-        text.chop(1);
+std::string_view WithoutFinalLineEnd(std::string_view text) {
+    if (text.ends_with('\n')) {
+        text.remove_suffix(1);
     }
     return text;
 }
 
 } // namespace
 
-std::variant<QString, ListFileProblem> ReadListFile(const QString &path) {
+std::variant<QString, ListFileProblem> ReadListFile(const QString &path, BytesNotText notText) {
     // Only a plain file: reading a pipe or a device could wait for ever.
     const QFileInfo info(path);
     if (!info.isFile()) {
@@ -44,14 +42,16 @@ std::variant<QString, ListFileProblem> ReadListFile(const QString &path) {
     if (file.error() != QFileDevice::NoError) {
         return ListFileProblem::Unreadable;
     }
-    const std::string_view text = WithoutByteOrderMark(
-        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    QString decoded = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    if (decoder.hasError()) {
+    const ListText read =
+        DecodeListText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (read.foundNotText && notText == BytesNotText::Refused) {
         return ListFileProblem::NotUtf8;
     }
-    return WithoutFinalLineEnd(std::move(decoded));
+    // The mark is gone already: a second one is a character of the line, as
+    // the command line reads it.
+    const std::string_view text = WithoutFinalLineEnd(read.text);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 bool WriteListFile(const QString &path, const QString &lines) {

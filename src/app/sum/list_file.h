@@ -10,18 +10,26 @@ namespace hourvane {
 enum class ListFileProblem {
     Unreadable, // missing, not a plain file, or refused
     TooLarge,   // beyond kMostListFileBytes
-    NotUtf8,    // not UTF-8 text
+    NotUtf8,    // bytes that are no text, in a list that must be read whole
+};
+
+// What bytes that are no text do to a list's file.
+enum class BytesNotText {
+    NotCounted, // their lines are not counted, as the command line leaves them
+    Refused,    // the file is not read: a kept list, which would lose them when saved
 };
 
 // Far beyond any list a person keeps (10^6 lines take some 10 MiB): a file
 // this large is no list, and reading it would only stall the window.
 inline constexpr qint64 kMostListFileBytes = 64 * 1024 * 1024;
 
-// A list's text as a UTF-8 file holds it: lines each ended by a line end
-// ("\n", "\r\n" or "\r"), a byte-order mark ignored at its start. The text
-// comes back without the line end of its last line, so that writing it again
-// gives the same file.
-std::variant<QString, ListFileProblem> ReadListFile(const QString &path);
+// A list's text as its file holds it, read as the command line reads it
+// (ListTextDecoder): UTF-8 or UTF-16 with its byte-order mark, lines each
+// ended by a line end ("\n", "\r\n", "\r" or U+2029), bytes that are no
+// text as U+FFFD. The text comes back with "\n" between its lines and without the
+// line end of its last line, so that writing it again gives the same file.
+std::variant<QString, ListFileProblem>
+ReadListFile(const QString &path, BytesNotText notText = BytesNotText::NotCounted);
 
 // Writes the lines as a UTF-8 file, each ended by "\n": to a temporary file
 // first, which then replaces the file of that name at once, so that the

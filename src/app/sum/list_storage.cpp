@@ -38,7 +38,7 @@ Restored ListStorage::restore() {
     if (folder_.isEmpty() || (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink())) {
         return RestoredList{};
     }
-    auto read = ReadListFile(file);
+    auto read = ReadListFile(file, BytesNotText::Refused);
     if (auto *lines = std::get_if<QString>(&read)) {
         return RestoredList{std::move(*lines)};
     }

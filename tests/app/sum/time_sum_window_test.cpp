@@ -142,6 +142,18 @@ void AddNoListRows() {
                               << "it cannot be read";
 }
 
+// The lines not counted as "LINE: reason", numbered from 1 as the command
+// line numbers them.
+QStringList NotCountedLines(const LinesEditor &durations) {
+    QStringList lines;
+    for (int line = 0; line < durations.blockCount(); ++line) {
+        if (durations.readingShown(line) == QStringLiteral("\u00d7 not counted")) {
+            lines << QStringLiteral("%1: %2").arg(line + 1).arg(durations.readingTooltip(line));
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 class TimeSumWindowTest : public QObject {
@@ -166,6 +178,8 @@ private slots:
     void copiesTheTotalAsShown();
     void clearAndOpenAreUndone();
     void opensAndSavesUtf8TextFiles();
+    void readsListFilesAsTheCommandLineDoes_data();
+    void readsListFilesAsTheCommandLineDoes();
     void refusesToOpenAFileThatIsNoList_data();
     void refusesToOpenAFileThatIsNoList();
     void dropsATextFileWhereItFalls();
@@ -620,8 +634,55 @@ void TimeSumWindowTest::opensAndSavesUtf8TextFiles() {
              qPrintable(messages_.messages[0].text));
 }
 
+// The files beside the command line's expectations of them: each opened
+// gives the same total, lines counted and lines not counted as
+// `hourvane-cli sum` gives (tests/cli/check_list_files.cmake).
+void TimeSumWindowTest::readsListFilesAsTheCommandLineDoes_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("counted");
+    QTest::addColumn<QStringList>("notCounted");
+    QFile expected(QStringLiteral(HOURVANE_LIST_FILES "/expected_sums.txt"));
+    QVERIFY(expected.open(QIODevice::ReadOnly | QIODevice::Text));
+    int rows = 0;
+    while (!expected.atEnd()) {
+        const QString row = QString::fromUtf8(expected.readLine()).trimmed();
+        if (row.isEmpty() || row.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        QStringList fields = row.split(QStringLiteral(" | "));
+        QVERIFY2(fields.size() >= 3, qPrintable(row));
+        const QString file = fields.takeFirst();
+        const QString total = fields.takeFirst();
+        const QString counted = fields.takeFirst();
+        QTest::newRow(qPrintable(file)) << file << total << counted << fields;
+        ++rows;
+    }
+    QVERIFY(rows > 0);
+}
+
+void TimeSumWindowTest::readsListFilesAsTheCommandLineDoes() {
+    QFETCH(QString, file);
+    QFETCH(QString, total);
+    QFETCH(QString, counted);
+    QFETCH(QStringList, notCounted);
+    dialogs_.toOpen = QStringLiteral(HOURVANE_LIST_FILES "/") + file;
+    sum_->action(kOpenList)->click();
+    QCOMPARE(messages_.messages, QList<Message>());
+    QCOMPARE(sum_->result(kTotal)->text(), total);
+    QCOMPARE(sum_->result(kLinesCounted)->text(), counted);
+    QCOMPARE(NotCountedLines(*sum_->durations()), notCounted);
+}
+
 void TimeSumWindowTest::refusesToOpenAFileThatIsNoList_data() {
-    AddNoListRows();
+    // Text that is not UTF-8 is opened, its lines not counted: a kept list
+    // alone is put aside for it (keepsAnUnreadableListAside).
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("larger than 64 MiB") << "large"
+                                        << "it is larger than 64 MiB";
+    QTest::newRow("a folder") << "folder"
+                              << "it cannot be read";
     QTest::newRow("missing") << "missing"
                              << "it cannot be read";
 }
@@ -657,14 +718,14 @@ void TimeSumWindowTest::dropsATextFileWhereItFalls() {
     sum_->durations()->undo();
     QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n"));
 
-    // A file that is no text is not inserted; the message comes once the
+    // A file that is no list is not inserted; the message comes once the
     // drop is over.
-    QVERIFY(WriteBytes(file, "\xFF\xFE"));
+    QVERIFY(MakeNoList(file, QStringLiteral("large")));
     QVERIFY(DropOn(sum_->durations()->viewport(), lastLine, data));
     QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n"));
     QVERIFY(messages_.messages.isEmpty());
     QTRY_COMPARE(messages_.messages.size(), 1);
-    QVERIFY(messages_.messages[0].text.endsWith(QLatin1String("it is not UTF-8 text.")));
+    QVERIFY(messages_.messages[0].text.endsWith(QLatin1String("it is larger than 64 MiB.")));
 }
 
 void TimeSumWindowTest::dropsAFileAsWholeLines_data() {

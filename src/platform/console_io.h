@@ -35,7 +35,8 @@ public:
     std::ostream &err() { return *err_; }
 
 private:
-    // The system's own streams for what they cannot carry as they are.
+    // The streams that write to the standard streams that are consoles,
+    // where a console needs its own (Windows).
     struct Consoles;
     std::unique_ptr<Consoles> consoles_;
     std::ostream *out_;

@@ -38,9 +38,9 @@ WideTextBuffer::Writer ConsoleWriter(HANDLE console) {
     };
 }
 
-// A console shows text written as bytes in its output code page (437 or 850
-// in most of the world), and the C library first reads it in the code page
-// of its locale; SetConsoleOutputCP(CP_UTF8) would change the console the
+// A console shows text written as bytes in its output code page (an OEM
+// code page, as 437 or 850), and the C library first reads it in the code
+// page of its locale; SetConsoleOutputCP(CP_UTF8) would change the console the
 // user's shell shares, for every program after this one, and still leave
 // the C library's reading. Text written in UTF-16 is shown as it is,
 // whatever the code pages.

@@ -2,12 +2,17 @@
 #include "cli/command_line.h"
 #include "cli/system_input.h"
 #include "date/civil_date.h"
+#include "platform/console_io.h"
 
 #include <ctime>
 #include <exception>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include "platform/windows/wide_text.h"
+#endif
 
 namespace {
 
@@ -31,22 +36,38 @@ hourvane::Date Today() {
                                        local->tm_mday);
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
+// Runs the command line on the arguments, in UTF-8, after the program's name.
+int Run(const std::vector<std::string> &arguments) {
+    hourvane::StandardStreams streams;
     try {
-        const std::vector<std::string> arguments(argc > 0 ? argv + 1 : argv, argv + argc);
         hourvane::cli::CommandLine line;
         hourvane::cli::AddCommands(line);
         hourvane::cli::SystemInput input;
-        const int status = line.run(arguments, input, Today(), std::cout, std::cerr);
-        if (!std::cout.flush()) {
-            std::cerr << "hourvane-cli: the result could not be written\n";
+        const int status = line.run(arguments, input, Today(), streams.out(), streams.err());
+        if (!streams.out().flush()) {
+            streams.err() << "hourvane-cli: the result could not be written\n";
             return kNotPrinted;
         }
         return status;
     } catch (const std::exception &failure) {
-        std::cerr << "hourvane-cli: " << failure.what() << '\n';
+        streams.err() << "hourvane-cli: " << failure.what() << '\n';
         return kNotPrinted;
     }
 }
+
+} // namespace
+
+// Windows gives a program its arguments whole only in UTF-16, to a wide
+// entry point: a narrow main's are in the ANSI code page, which turns "１"
+// into "1" and "日本" into "??" (a manifest's UTF-8 code page would mend
+// that only from Windows 10 version 1903 on). wmain's are split by the C
+// library's rules, as main's are, so quoting works as before.
+#ifdef _WIN32
+int wmain(int argc, wchar_t **argv) {
+    return Run(hourvane::Utf8Arguments(argc, argv));
+}
+#else
+int main(int argc, char **argv) {
+    return Run(std::vector<std::string>(argc > 0 ? argv + 1 : argv, argv + argc));
+}
+#endif

@@ -1,13 +1,10 @@
 #include "cli/system_input.h"
 
+#include "platform/console_io.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace hourvane::cli {
 namespace {
@@ -46,13 +43,10 @@ private:
 
 std::variant<std::unique_ptr<ByteSource>, std::string> SystemInput::open(const std::string &name) {
     if (name == "-") {
-#ifdef _WIN32
-        _setmode(_fileno(stdin), _O_BINARY);
-#endif
-        return std::make_unique<FileSource>(stdin, false);
+        return std::make_unique<FileSource>(StandardInputBytes(), false);
     }
     errno = 0;
-    std::FILE *file = std::fopen(name.c_str(), "rb");
+    std::FILE *file = OpenForReading(name);
     if (file == nullptr) {
         return std::string(std::strerror(errno != 0 ? errno : ENOENT));
     }

@@ -35,10 +35,31 @@ void OfferToCalculator(std::optional<std::int64_t> total, SumShown &shown) {
     }
 }
 
+std::string ListNote(ListUse use) {
+    switch (use) {
+    case ListUse::Kept:
+        return {};
+    case ListUse::OpenElsewhere:
+        return "This list is open in the Time Sum of another copy of Hourvane v2, which saves "
+               "it. It is shown here as last saved, and cannot be changed.";
+    case ListUse::StillOpenElsewhere:
+        return "The other copy of Hourvane v2 still has this list open: close its Time Sum, or "
+               "that copy, then take the list over.";
+    case ListUse::Separate:
+        return "A separate list, not saved for next time; the other copy's list stays as it "
+               "is. Save As... keeps this one in a file of your choice.";
+    }
+    return {};
+}
+
 } // namespace
 
-SumShown ShownFor(const SumLines &lines) {
+SumShown ShownFor(const SumLines &lines, ListUse use) {
     SumShown shown;
+    shown.use = use;
+    shown.listNote = ListNote(use);
+    shown.listReadOnly = use == ListUse::OpenElsewhere || use == ListUse::StillOpenElsewhere;
+    shown.canTakeOver = shown.listReadOnly;
     shown.plain = lines.plain();
     shown.notCounted = NotCountedText(lines.notCounted());
     shown.canGoToNotCounted = lines.notCounted() > 0;

@@ -9,6 +9,16 @@
 
 namespace hourvane {
 
+// Whose list the window shows. The kept list belongs to one running copy of
+// the program at a time; another shows it as last saved and cannot change
+// it, until it takes the list over or starts a list of its own.
+enum class ListUse {
+    Kept,               // the list kept for next time, which this copy holds
+    OpenElsewhere,      // the kept list, while another copy holds it
+    StillOpenElsewhere, // the same, once taking it over found it still held
+    Separate,           // a list of this window's own, not kept
+};
+
 // Everything the Time Sum window shows that the program writes. The lines
 // are the user's, in the editor, and their readings are drawn beside them
 // from the SumLines they were read into.
@@ -28,6 +38,13 @@ struct SumShown {
     // tooltip says it.
     std::optional<ShownTime> firstSet{};
     std::string notSendable{};
+    ListUse use = ListUse::Kept;
+    // The note above the list that says whose it is; none while it is kept.
+    std::string listNote{};
+    // The lines cannot be changed, nor opened nor cleared.
+    bool listReadOnly = false;
+    // Take Over and Start A Separate List stand beside the note.
+    bool canTakeOver = false;
 
     friend bool operator==(const SumShown &, const SumShown &) = default;
 };
@@ -40,8 +57,8 @@ inline constexpr const char *kTooLargeTotal = "too large";
 inline constexpr const char *kNegativeNotSendable = "The Calculator Takes No Negative Totals";
 inline constexpr const char *kTooLargeNotSendable = "The Calculator Takes Totals Up To 999 Hours";
 
-// What the window shows for the lines as read.
-SumShown ShownFor(const SumLines &lines);
+// What the window shows for the lines as read, in the list of that use.
+SumShown ShownFor(const SumLines &lines, ListUse use = ListUse::Kept);
 
 // What stands beside a line: its entry as h:mm:ss, the mark of a line not
 // counted, or nothing for a blank line.

@@ -22,6 +22,8 @@ void PrintTo(const SumShown &shown, std::ostream *out) {
     } else {
         *out << "none, \"" << shown.notSendable << '"';
     }
+    *out << ", use " << static_cast<int>(shown.use) << ", note \"" << shown.listNote << '"'
+         << (shown.listReadOnly ? ", read-only" : "") << (shown.canTakeOver ? ", take over" : "");
 }
 
 namespace {
@@ -177,6 +179,59 @@ INSTANTIATE_TEST_SUITE_P(
                     SendRow{{"1h", "-1h"}, ShownTime{"0", "0", "0"}, ""},
                     SendRow{{"-0:00:00.000001"}, std::nullopt, kNegativeNotSendable},
                     SendRow{{"-1000h"}, std::nullopt, kNegativeNotSendable}));
+
+struct UseRow {
+    ListUse use;
+    const char *note;
+    bool readOnly;
+    bool canTakeOver;
+};
+
+void PrintTo(const UseRow &row, std::ostream *out) {
+    *out << "use " << static_cast<int>(row.use);
+}
+
+class SumShownForUseTest : public testing::TestWithParam<UseRow> {};
+
+// The note says whose the list is; the totals are those of the lines
+// whoever holds them.
+TEST_P(SumShownForUseTest, SaysWhoseTheListIs) {
+    const UseRow &row = GetParam();
+    SumLines lines(PlainNumbers::NotCounted);
+    const std::vector<std::string_view> typed{"1:30"};
+    lines.replace(0, 0, typed);
+    const SumShown expected{.total = "1:30:00",
+                            .inHours = "1.5",
+                            .inMinutes = "90",
+                            .inSeconds = "5400",
+                            .linesCounted = "1",
+                            .average = "1:30:00",
+                            .notCounted = "Not counted: 0 lines",
+                            .canCopyTotal = true,
+                            .firstSet = ShownTime{"1", "30", "0"},
+                            .use = row.use,
+                            .listNote = row.note,
+                            .listReadOnly = row.readOnly,
+                            .canTakeOver = row.canTakeOver};
+    EXPECT_EQ(ShownFor(lines, row.use), expected) << testing::PrintToString(row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, SumShownForUseTest,
+    testing::Values(
+        UseRow{ListUse::Kept, "", false, false},
+        UseRow{ListUse::OpenElsewhere,
+               "This list is open in the Time Sum of another copy of Hourvane v2, which saves "
+               "it. It is shown here as last saved, and cannot be changed.",
+               true, true},
+        UseRow{ListUse::StillOpenElsewhere,
+               "The other copy of Hourvane v2 still has this list open: close its Time Sum, or "
+               "that copy, then take the list over.",
+               true, true},
+        UseRow{ListUse::Separate,
+               "A separate list, not saved for next time; the other copy's list stays as it is. "
+               "Save As... keeps this one in a file of your choice.",
+               false, false}));
 
 struct ReadingRow {
     LineReading reading;

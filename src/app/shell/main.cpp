@@ -4,6 +4,7 @@
 #include "app/resources/first_paint_icon.h"
 #include "app/services/os_services.h"
 #include "app/shell/display_check.h"
+#include "app/shell/end_requests.h"
 #include "app/shell/main_window.h"
 #include "app/widgets/window_placement.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char *argv[]) {
     hourvane::WatchForMissingDisplay("hourvane");
     QApplication application(argc, argv);
     hourvane::ReleaseDisplayWatch();
+    // A signal or the end of the session ends the program as File > Exit.
+    const hourvane::EndRequests endRequests(&hourvane::ExitProgram);
     QApplication::setApplicationName(QStringLiteral("Hourvane v2"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     // Lets the desktop match the running windows to the launcher and icon

@@ -8,16 +8,27 @@ constexpr qint64 kKeepAtLeastEveryMs = 3000;
 
 } // namespace
 
-ListKeeper::ListKeeper(QString folder, std::function<QString()> lines, QObject *parent)
+ListKeeper::ListKeeper(QString folder, std::function<QString()> lines, ListLock *lock,
+                       QObject *parent)
     : QObject(parent)
     , storage_(std::move(folder))
-    , lines_(std::move(lines)) {
+    , lines_(std::move(lines))
+    , ownLock_(lock == nullptr ? LockFileAt(storage_.lockPath()) : nullptr)
+    , lock_(lock == nullptr ? *ownLock_ : *lock) {
     pause_.setSingleShot(true);
     pause_.setInterval(kKeepAfterPauseMs);
     connect(&pause_, &QTimer::timeout, this, &ListKeeper::keepOnTimer);
 }
 
+bool ListKeeper::take() {
+    holds_ = lock_.take();
+    return holds_;
+}
+
 void ListKeeper::changed() {
+    if (!holds_) {
+        return;
+    }
     if (!unkept_) {
         unkept_ = true;
         unkeptSince_.start();
@@ -36,7 +47,7 @@ void ListKeeper::keptAlready() {
 
 bool ListKeeper::keepNow() {
     pause_.stop();
-    if (!unkept_) {
+    if (!unkept_ || !holds_) {
         return true;
     }
     if (!storage_.keep(lines_())) {

@@ -8,6 +8,7 @@ namespace hourvane {
 namespace {
 
 constexpr char kFileName[] = "time-sum.txt";
+constexpr char kLockName[] = "time-sum.lock";
 
 // A name beside the file that no file has: "time-sum.unreadable.txt", then
 // "time-sum.unreadable-2.txt" and so on; empty when there is none.
@@ -32,6 +33,10 @@ QString ListStorage::path() const {
     return QDir(folder_).filePath(QString::fromLatin1(kFileName));
 }
 
+QString ListStorage::lockPath() const {
+    return QDir(folder_).filePath(QString::fromLatin1(kLockName));
+}
+
 Restored ListStorage::restore() {
     const QString file = path();
     // No folder to keep it in, or nothing kept yet: a first run, or a list never typed.
@@ -49,6 +54,16 @@ Restored ListStorage::restore() {
         blocked_ = true;
     }
     return unreadable;
+}
+
+QString ListStorage::look() const {
+    const QString file = path();
+    if (folder_.isEmpty() || !QFileInfo::exists(file)) {
+        return {};
+    }
+    auto read = ReadListFile(file);
+    auto *lines = std::get_if<QString>(&read);
+    return lines != nullptr ? std::move(*lines) : QString();
 }
 
 bool ListStorage::keep(const QString &lines) {

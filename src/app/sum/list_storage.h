@@ -30,10 +30,15 @@ public:
     explicit ListStorage(QString folder);
 
     QString path() const;
+    // The lock file beside it, by which one running copy holds the list.
+    QString lockPath() const;
 
     // The list kept last time. An unreadable file is moved aside, under a
     // name no file has yet, so that nothing written later replaces it.
     Restored restore();
+    // The list as kept, for a copy that shows it without holding it: an
+    // unreadable file is left where it is, for its holder, and reads as none.
+    QString look() const;
 
     // Keeps the lines where restore() finds them; false when they could not
     // be written.

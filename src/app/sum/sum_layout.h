@@ -28,6 +28,27 @@ inline constexpr int kControlHeight = 375;
 // The lines and their readings, in the sans face of the main window.
 inline constexpr FontSpec kListFont{Face::Sans, 9.75};
 
+// Above the list while another copy of the program holds it, or while the
+// list is a separate one: a note saying so, and what can be done.
+inline constexpr const char *kListNoteBar = "ListNoteBar";
+inline constexpr LabelSpec kListNote{
+    .name = "ListNote", .caption = "", .place = kByLayout, .font = kLabelFont};
+// What a screen reader calls the note while it has nothing to say; shown,
+// the note is named by its text.
+inline constexpr const char *kListNoteName = "Whose list this is";
+inline constexpr ButtonSpec kTakeOver{.name = "TakeOver",
+                                      .caption = "&Take Over",
+                                      .place = kByLayout,
+                                      .font = kButtonFont,
+                                      .tooltip = "Take The List Over Once The Other Copy Has "
+                                                 "Closed It"};
+inline constexpr ButtonSpec kStartSeparate{.name = "StartSeparate",
+                                           .caption = "Start A Sepa&rate List",
+                                           .place = kByLayout,
+                                           .font = kButtonFont,
+                                           .tooltip = "Start A List Of This Window's Own, Not "
+                                                      "Saved For Next Time"};
+
 inline constexpr LabelSpec kDurationsCaption{
     .name = "DurationsCaption", .caption = "&Durations", .place = kByLayout, .font = kLabelFont};
 inline constexpr TextBoxSpec kDurations{.name = "Durations",

@@ -35,6 +35,12 @@ Message NotKeptMessage(const QString &path) {
                        .arg(Shown(path)));
 }
 
+Message SeparateListMessage() {
+    return Warning(QStringLiteral("This separate list is not saved for next time. Save As... "
+                                  "keeps it in a file of your choice; closing the window again "
+                                  "lets it go."));
+}
+
 Message NotOpenedMessage(const QString &path, ListFileProblem problem) {
     return Warning(
         QStringLiteral("%1\ncould not be opened: %2.").arg(Shown(path), Described(problem)));

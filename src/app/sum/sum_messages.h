@@ -17,6 +17,9 @@ Message UnreadableListMessage(const UnreadableList &unreadable);
 // The list could not be kept for the next run.
 Message NotKeptMessage(const QString &path);
 
+// A separate list is closed that is kept nowhere.
+Message SeparateListMessage();
+
 // A file chosen to open or dropped could not be read.
 Message NotOpenedMessage(const QString &path, ListFileProblem problem);
 

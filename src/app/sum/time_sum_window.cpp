@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,7 +105,8 @@ TimeSumWindow::TimeSumWindow(MessageSink &messages, const TimeSumSetup &setup)
     , dialogs_(setup.dialogs)
     , calculator_(setup.calculator)
     , calculatorWidget_(calculator_ != nullptr ? calculator_->firstSetWidget() : nullptr)
-    , keeper_(setup.dataFolder, [this] { return listText(); }) {
+    , keeper_(
+          setup.dataFolder, [this] { return listText(); }, setup.lock) {
     // A window to a screen reader, which Qt would take for a filler.
     PresentAs(*this, QAccessible::Window);
     setObjectName(QStringLiteral("TimeSum"));
@@ -142,6 +144,35 @@ void TimeSumWindow::build() {
     layout->setContentsMargins(edge, edge, edge, edge);
     layout->setSpacing(gap);
 
+    noteBar_ = new QFrame(this);
+    noteBar_->setObjectName(QString::fromLatin1(kListNoteBar));
+    noteBar_->setFrameShape(QFrame::StyledPanel);
+    auto *bar = new QVBoxLayout(noteBar_);
+    bar->setSpacing(gap);
+    listNote_ = MakeLabel(noteBar_, kListNote);
+    listNote_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    listNote_->setWordWrap(true);
+    bar->addWidget(listNote_);
+    auto *barButtons = new QHBoxLayout;
+    barButtons->setSpacing(gap);
+    barButtons->addStretch(1);
+    const int height = TwipsToPixels(kControlHeight);
+    takeOver_ = MakeButton(noteBar_, kTakeOver);
+    startSeparate_ = MakeButton(noteBar_, kStartSeparate);
+    for (QPushButton *button : {takeOver_, startSeparate_}) {
+        button->setMinimumHeight(height);
+        // Hidden until another copy holds the list, each is given now the
+        // size the layout gives it once shown.
+        button->resize(button->sizeHint().expandedTo(QSize(0, height)));
+        barButtons->addWidget(button);
+    }
+    bar->addLayout(barButtons);
+    // The list is kept, as a rule: the note is shown when it is not.
+    noteBar_->hide();
+    layout->addWidget(noteBar_);
+    connect(takeOver_, &QPushButton::clicked, this, &TimeSumWindow::takeOver);
+    connect(startSeparate_, &QPushButton::clicked, this, &TimeSumWindow::startSeparateList);
+
     QLabel *durationsCaption = MakeLabel(this, kDurationsCaption);
     durations_ = new LinesEditor(this);
     durations_->setObjectName(QString::fromLatin1(kDurations.name));
@@ -164,7 +195,6 @@ void TimeSumWindow::build() {
     choices->setSpacing(gap);
     notCounted_ = MakeLabel(this, kNotCounted);
     notCounted_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int height = TwipsToPixels(kControlHeight);
     goToNotCounted_ = MakeButton(this, kGoToNotCounted);
     goToNotCounted_->setMinimumHeight(height);
     connect(goToNotCounted_, &QPushButton::clicked, this, &TimeSumWindow::goToNotCounted);
@@ -229,9 +259,10 @@ void TimeSumWindow::build() {
 }
 
 void TimeSumWindow::chainTabOrder() {
-    // The list, what it counts and where the first refusal is, the results
-    // in reading order, then what can be done with them.
-    QList<QWidget *> chain{durations_, plain_, goToNotCounted_};
+    // The note's buttons above the list, when they are shown; the list, what
+    // it counts and where the first refusal is, the results in reading
+    // order, then what can be done with them.
+    QList<QWidget *> chain{takeOver_, startSeparate_, durations_, plain_, goToNotCounted_};
     for (const Result result :
          {kTotal, kInHours, kAverage, kInMinutes, kLinesCounted, kInSeconds}) {
         chain.append(results_[result]);
@@ -241,16 +272,54 @@ void TimeSumWindow::chainTabOrder() {
 }
 
 void TimeSumWindow::restore() {
-    Restored restored = keeper_.restore();
-    if (auto *unreadable = std::get_if<UnreadableList>(&restored)) {
-        restoreMessage_ = UnreadableListMessage(*unreadable);
+    if (keeper_.take()) {
+        restoreMessage_ = readKeptList();
         return;
     }
+    showHeldElsewhere(ListUse::OpenElsewhere);
+}
+
+void TimeSumWindow::showHeldElsewhere(ListUse use) {
+    durations_->setPlainText(keeper_.storage().look());
+    durations_->moveCursor(QTextCursor::End);
+    write(ShownFor(lines_, use));
+}
+
+std::optional<Message> TimeSumWindow::readKeptList() {
+    Restored restored = keeper_.restore();
+    const auto *unreadable = std::get_if<UnreadableList>(&restored);
     // The kept list is where the window's history begins: nothing to undo,
     // and nothing new to keep.
-    durations_->setPlainText(std::get<RestoredList>(restored).lines);
+    durations_->setPlainText(unreadable != nullptr ? QString()
+                                                   : std::get<RestoredList>(restored).lines);
     durations_->moveCursor(QTextCursor::End);
     keeper_.keptAlready();
+    if (unreadable != nullptr) {
+        return UnreadableListMessage(*unreadable);
+    }
+    return std::nullopt;
+}
+
+void TimeSumWindow::takeOver() {
+    if (!keeper_.take()) {
+        showHeldElsewhere(ListUse::StillOpenElsewhere);
+        return;
+    }
+    // The other copy saved its list as it let it go: what it had last, and
+    // not what this window showed when it opened.
+    const std::optional<Message> message = readKeptList();
+    write(ShownFor(lines_, ListUse::Kept));
+    durations_->setFocus(Qt::OtherFocusReason);
+    if (message) {
+        messages_.show(this, *message);
+    }
+}
+
+void TimeSumWindow::startSeparateList() {
+    write(ShownFor(lines_, ListUse::Separate));
+    // Empty, as one edit: Undo brings back the lines shown, to go on from.
+    replaceList({});
+    durations_->document()->setModified(false);
 }
 
 void TimeSumWindow::showEvent(QShowEvent *event) {
@@ -262,7 +331,10 @@ void TimeSumWindow::showEvent(QShowEvent *event) {
 }
 
 void TimeSumWindow::closeEvent(QCloseEvent *event) {
-    if (keeper_.keepNow() || closeRefused_) {
+    const bool kept = keeper_.keepNow();
+    const bool separateUnsaved = shown_.use == ListUse::Separate &&
+                                 durations_->document()->isModified() && !listText().isEmpty();
+    if ((kept && !separateUnsaved) || closeRefused_) {
         QWidget::closeEvent(event);
         return;
     }
@@ -270,7 +342,7 @@ void TimeSumWindow::closeEvent(QCloseEvent *event) {
     // with a message that offers Save As; closing again lets it go.
     closeRefused_ = true;
     event->ignore();
-    messages_.show(this, NotKeptMessage(keeper_.storage().path()));
+    messages_.show(this, kept ? SeparateListMessage() : NotKeptMessage(keeper_.storage().path()));
 }
 
 void TimeSumWindow::keyPressEvent(QKeyEvent *event) {
@@ -306,7 +378,7 @@ void TimeSumWindow::linesChanged(int position, int /*removed*/, int added) {
     std::vector<QByteArray> texts;
     const std::vector<std::string_view> changed = Utf8Lines(firstBlock, last - first + 1, texts);
     lines_.replace(static_cast<std::size_t>(first), static_cast<std::size_t>(replaced), changed);
-    write(ShownFor(lines_));
+    write(ShownFor(lines_, shown_.use));
     durations_->readingsColumn()->update();
     describeCurrentLine();
 }
@@ -317,7 +389,7 @@ void TimeSumWindow::readEveryLine(PlainNumbers plain) {
     const std::vector<std::string_view> all =
         Utf8Lines(document->firstBlock(), document->blockCount(), texts);
     lines_.readAgain(plain, all);
-    write(ShownFor(lines_));
+    write(ShownFor(lines_, shown_.use));
     durations_->readingsColumn()->update();
     describeCurrentLine();
 }
@@ -367,9 +439,15 @@ void TimeSumWindow::openList() {
 
 void TimeSumWindow::saveList() {
     const QString path = dialogs_.fileToSave(this, QStringLiteral("Save List"));
-    if (!path.isEmpty() && !WriteListFile(path, listText())) {
-        messages_.show(this, NotSavedMessage(path));
+    if (path.isEmpty()) {
+        return;
     }
+    if (!WriteListFile(path, listText())) {
+        messages_.show(this, NotSavedMessage(path));
+        return;
+    }
+    // A separate list saved so may be closed without a word.
+    durations_->document()->setModified(false);
 }
 
 void TimeSumWindow::insertFiles(const QStringList &paths) {
@@ -459,6 +537,24 @@ void TimeSumWindow::write(const SumShown &shown) {
     if (send->toolTip() != sendTip) {
         send->setToolTip(sendTip);
     }
+    listNote_->setText(ToQString(shown.listNote));
+    // Hidden, without a text, the note is still in a screen reader's tree.
+    listNote_->setAccessibleName(shown.listNote.empty() ? QString::fromLatin1(kListNoteName)
+                                                        : QString());
+    noteBar_->setVisible(!shown.listNote.empty());
+    takeOver_->setVisible(shown.canTakeOver);
+    startSeparate_->setVisible(shown.canTakeOver);
+    if (durations_->isReadOnly() != shown.listReadOnly) {
+        durations_->setReadOnly(shown.listReadOnly);
+    }
+    if (shown.listReadOnly) {
+        // The lines can still be gone through from the keyboard, each
+        // line's reading heard.
+        durations_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+    }
+    actions_[kOpenList]->setEnabled(!shown.listReadOnly);
+    actions_[kClearList]->setEnabled(!shown.listReadOnly);
     shown_ = shown;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -31,12 +32,18 @@ struct TimeSumSetup {
     // Whose first set Send To Calculator fills, if any: the calculator,
     // which goes when the main window is closed.
     FirstSetReceiver *calculator = nullptr;
+    // The claim of this copy of the program on the kept list, which tests
+    // stand in for; by default the lock file beside the list.
+    ListLock *lock = nullptr;
 };
 
 // The Time Sum: a list of durations, one a line, typed, pasted or opened
 // from a text file, each line's reading beside it and their exact total
 // below. The list is kept as it changes and comes back when the window
-// opens again, also after the program was ended in any way.
+// opens again, also after the program was ended in any way. The kept list
+// belongs to one running copy of the program at a time, from its window's
+// opening to its closing: another copy's window shows it as last saved,
+// unchanged, until it takes the list over or starts a separate one.
 class TimeSumWindow : public QWidget {
     Q_OBJECT
 
@@ -50,6 +57,10 @@ public:
     QLabel *notCountedLabel() const { return notCounted_; }
     QPushButton *goToNotCountedButton() const { return goToNotCounted_; }
     QPushButton *action(sum_layout::Action which) const { return actions_.at(which); }
+    QFrame *listNoteBar() const { return noteBar_; }
+    QLabel *listNoteLabel() const { return listNote_; }
+    QPushButton *takeOverButton() const { return takeOver_; }
+    QPushButton *startSeparateButton() const { return startSeparate_; }
     // The file the list is kept in.
     QString keptAt() const { return keeper_.storage().path(); }
 
@@ -63,6 +74,13 @@ private:
     void build();
     void chainTabOrder();
     void restore();
+    // Reads the kept list into the window, where its history begins; the
+    // message to show when it could not be read.
+    std::optional<Message> readKeptList();
+    // Shows the kept list as last saved, while another copy holds it.
+    void showHeldElsewhere(ListUse use);
+    void takeOver();
+    void startSeparateList();
 
     void linesChanged(int position, int removed, int added);
     // Every line read again, plain numbers in the unit given.
@@ -96,8 +114,14 @@ private:
     // What write() last wrote.
     SumShown shown_;
     std::optional<Message> restoreMessage_;
-    // Closing was refused once because the list could not be kept.
+    // Closing was refused once because the list could not be kept, or is
+    // a separate one.
     bool closeRefused_ = false;
+
+    QFrame *noteBar_ = nullptr;
+    QLabel *listNote_ = nullptr;
+    QPushButton *takeOver_ = nullptr;
+    QPushButton *startSeparate_ = nullptr;
 
     LinesEditor *durations_ = nullptr;
     std::array<TextBox *, sum_layout::kResultCount> results_{};

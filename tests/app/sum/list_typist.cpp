@@ -1,9 +1,12 @@
 // Opens the Time Sum on the data folder given, types the lines given into it
 // as a user would, says "typed" on standard output and runs until it is
-// ended. The Time Sum's tests kill it there, to show that the list outlives
-// the program:
+// ended, by force or as the program is asked to end. The Time Sum's tests
+// kill it there, to show that the list outlives the program, and hold the
+// list by it, as a second copy of the program would:
 //
 //     list_typist FOLDER LINE...
+#include "app/shell/end_requests.h"
+#include "app/shell/main_window.h"
 #include "app/sum/lines_editor.h"
 #include "app/sum/time_sum_window.h"
 #include "support/fake_file_dialogs.h"
@@ -15,6 +18,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
+    const hourvane::EndRequests endRequests(&hourvane::ExitProgram);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 3) {
         std::fputs("usage: list_typist FOLDER LINE...\n", stderr);

@@ -2,6 +2,7 @@
 #include "app/common/window_opener.h"
 #include "app/shell/main_window.h"
 #include "app/sum/lines_editor.h"
+#include "app/sum/list_lock.h"
 #include "app/sum/time_sum_window.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -154,6 +156,24 @@ QStringList NotCountedLines(const LinesEditor &durations) {
     return lines;
 }
 
+// Another running copy of the program, as the window's claim on the list
+// finds it: holding the list until it lets it go.
+class OtherCopy final : public ListLock {
+public:
+    bool holds = true;
+    bool take() override { return !holds; }
+};
+
+const QString kOpenElsewhere = QStringLiteral(
+    "This list is open in the Time Sum of another copy of Hourvane v2, which saves it. It is "
+    "shown here as last saved, and cannot be changed.");
+const QString kStillOpenElsewhere =
+    QStringLiteral("The other copy of Hourvane v2 still has this list open: close its Time Sum, "
+                   "or that copy, then take the list over.");
+const QString kSeparate = QStringLiteral(
+    "A separate list, not saved for next time; the other copy's list stays as it is. Save As... "
+    "keeps this one in a file of your choice.");
+
 } // namespace
 
 class TimeSumWindowTest : public QObject {
@@ -188,6 +208,10 @@ private slots:
     void pastesAFileAsWholeLines();
     void keepsTheListAsItIsTypedAndWhenClosedOrEnded();
     void keepsTheListWhenTheProgramIsKilled();
+    void showsTheListUnchangedWhileAnotherCopyHoldsIt();
+    void takesTheListOverOnceTheOtherCopyHasLetItGo();
+    void startsASeparateListThatIsNotKept();
+    void twoRunningCopiesNeverWriteOverEachOthersList();
     void keepsAnUnreadableListAside_data();
     void keepsAnUnreadableListAside();
     void tellsOnceWhenTheListCannotBeKept();
@@ -197,6 +221,8 @@ private slots:
 
 private:
     TimeSumWindow *open();
+    // Opens the window while another copy holds the list.
+    TimeSumWindow *openWhileHeldBy(OtherCopy &other);
     void closeWindow();
     void reopen();
     void type(const QString &lines);
@@ -242,6 +268,15 @@ TimeSumWindow *TimeSumWindowTest::open() {
         return new TimeSumWindow(messages_, {folder_->path(), dialogs_,
                                              main_ != nullptr ? main_->calculator() : nullptr});
     });
+    QApplication::setActiveWindow(sum_);
+    return QTest::qWaitForWindowActive(sum_) ? sum_.data() : nullptr;
+}
+
+TimeSumWindow *TimeSumWindowTest::openWhileHeldBy(OtherCopy &other) {
+    TimeSumSetup setup{folder_->path(), dialogs_, main_->calculator()};
+    setup.lock = &other;
+    sum_ = windows_->open<TimeSumWindow>(
+        [this, &setup] { return new TimeSumWindow(messages_, setup); });
     QApplication::setActiveWindow(sum_);
     return QTest::qWaitForWindowActive(sum_) ? sum_.data() : nullptr;
 }
@@ -825,6 +860,8 @@ void TimeSumWindowTest::keepsTheListAsItIsTypedAndWhenClosedOrEnded() {
 }
 
 void TimeSumWindowTest::keepsTheListWhenTheProgramIsKilled() {
+    // The list is the typist's alone while it runs.
+    closeWindow();
     QProcess typist;
     typist.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     typist.start(
@@ -841,9 +878,156 @@ void TimeSumWindowTest::keepsTheListWhenTheProgramIsKilled() {
     typist.kill();
     QVERIFY(typist.waitForFinished(30000));
     QCOMPARE(typist.exitStatus(), QProcess::CrashExit);
-    reopen();
+    // The lock the killed copy left is taken over.
+    QVERIFY(open() != nullptr);
+    QVERIFY(!sum_->listNoteBar()->isVisible());
+    QVERIFY(!sum_->durations()->isReadOnly());
     QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1:30\n45m"));
     QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("2:15:00"));
+}
+
+void TimeSumWindowTest::showsTheListUnchangedWhileAnotherCopyHoldsIt() {
+    closeWindow();
+    QVERIFY(WriteBytes(keptFile(), "1h\n2h\n"));
+    OtherCopy other;
+    QVERIFY(openWhileHeldBy(other) != nullptr);
+    QVERIFY(sum_->listNoteBar()->isVisible());
+    QCOMPARE(sum_->listNoteLabel()->text(), kOpenElsewhere);
+    QVERIFY(sum_->takeOverButton()->isVisible());
+    QVERIFY(sum_->startSeparateButton()->isVisible());
+    testing::SaveScreenshot(sum_, QStringLiteral("time-sum-open-elsewhere"));
+    sum_->resize(sum_->minimumSize());
+    QTest::qWait(0);
+    testing::VerifyCaptionsFit(sum_);
+    QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n2h"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:00:00"));
+    // Nothing changes it here: typing, Open... or Clear.
+    QVERIFY(sum_->durations()->isReadOnly());
+    type(QStringLiteral("\n3h"));
+    QVERIFY(!sum_->action(kOpenList)->isEnabled());
+    QVERIFY(!sum_->action(kClearList)->isEnabled());
+    QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n2h"));
+    // The lines are still gone through from the keyboard, and saved as a copy.
+    QTest::keyClick(sum_->durations(), Qt::Key_Up);
+    QCOMPARE(sum_->durations()->accessibleDescription(), QStringLiteral("Line 1: 1:00:00"));
+    const QString copy = QDir(folder_->path()).filePath(QStringLiteral("copy.txt"));
+    dialogs_.toSave = copy;
+    sum_->action(kSaveList)->click();
+    QCOMPARE(FileBytes(copy), QByteArray("1h\n2h\n"));
+    // Closed, and the program ended, it leaves the other copy's file alone.
+    QVERIFY(WriteBytes(keptFile(), "5h\n"));
+    main_->exitItem()->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sum_.isNull());
+    QCOMPARE(FileBytes(keptFile()), QByteArray("5h\n"));
+    QVERIFY(messages_.messages.isEmpty());
+}
+
+void TimeSumWindowTest::takesTheListOverOnceTheOtherCopyHasLetItGo() {
+    closeWindow();
+    QVERIFY(WriteBytes(keptFile(), "1h\n"));
+    OtherCopy other;
+    QVERIFY(openWhileHeldBy(other) != nullptr);
+    // Still held, the list stays unchanged, as the other copy saved it last,
+    // and the note says why.
+    QVERIFY(WriteBytes(keptFile(), "1h\n2h\n"));
+    sum_->takeOverButton()->click();
+    QCOMPARE(sum_->listNoteLabel()->text(), kStillOpenElsewhere);
+    QVERIFY(sum_->takeOverButton()->isVisible());
+    QVERIFY(sum_->durations()->isReadOnly());
+    QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n2h"));
+    // The other copy saves its list as it lets it go.
+    QVERIFY(WriteBytes(keptFile(), "1h\n2h\n3h\n"));
+    other.holds = false;
+    sum_->takeOverButton()->click();
+    QVERIFY(!sum_->listNoteBar()->isVisible());
+    QVERIFY(!sum_->durations()->isReadOnly());
+    QVERIFY(sum_->action(kOpenList)->isEnabled());
+    QVERIFY(sum_->action(kClearList)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), sum_->durations());
+    QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n2h\n3h"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("6:00:00"));
+    // Held here now, the list is kept as it is typed.
+    type(QStringLiteral("\n4h"));
+    QTRY_COMPARE(FileBytes(keptFile()), QByteArray("1h\n2h\n3h\n4h\n"));
+    QVERIFY(messages_.messages.isEmpty());
+}
+
+void TimeSumWindowTest::startsASeparateListThatIsNotKept() {
+    closeWindow();
+    QVERIFY(WriteBytes(keptFile(), "1h\n2h\n"));
+    OtherCopy other;
+    QVERIFY(openWhileHeldBy(other) != nullptr);
+    sum_->startSeparateButton()->click();
+    QCOMPARE(sum_->listNoteLabel()->text(), kSeparate);
+    QVERIFY(sum_->listNoteBar()->isVisible());
+    QVERIFY(!sum_->takeOverButton()->isVisible());
+    QVERIFY(!sum_->startSeparateButton()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), sum_->durations());
+    // It starts empty; Undo brings back the lines shown, to go on from.
+    QCOMPARE(ListText(*sum_->durations()), QString());
+    sum_->durations()->undo();
+    QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n2h"));
+    type(QStringLiteral("\n7h"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("10:00:00"));
+    // Not kept, even once the other copy has let the list go.
+    other.holds = false;
+    QTest::qWait(1000);
+    QCOMPARE(FileBytes(keptFile()), QByteArray("1h\n2h\n"));
+    // Kept nowhere else, it is not let go at the first close.
+    QVERIFY(!sum_->close());
+    QCOMPARE(messages_.messages.size(), 1);
+    QCOMPARE(messages_.messages[0],
+             (Message{QStringLiteral("Time Sum"),
+                      QStringLiteral("This separate list is not saved for next time. Save As... "
+                                     "keeps it in a file of your choice; closing the window "
+                                     "again lets it go."),
+                      MessageIcon::Warning}));
+    const QString elsewhere = QDir(folder_->path()).filePath(QStringLiteral("elsewhere.txt"));
+    dialogs_.toSave = elsewhere;
+    sum_->action(kSaveList)->click();
+    QCOMPARE(FileBytes(elsewhere), QByteArray("1h\n2h\n7h\n"));
+    closeWindow();
+    QCOMPARE(FileBytes(keptFile()), QByteArray("1h\n2h\n"));
+    QCOMPARE(messages_.messages.size(), 1);
+}
+
+// Two copies of the program, this test and the typist: the second to open
+// the Time Sum shows the list unchanged, and takes it over, as the first
+// saved it, once the first has ended.
+void TimeSumWindowTest::twoRunningCopiesNeverWriteOverEachOthersList() {
+    closeWindow();
+    QProcess typist;
+    typist.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    typist.start(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("list_typist")),
+        {folder_->path(), QStringLiteral("6h")});
+    QVERIFY2(typist.waitForStarted(30000), qPrintable(typist.errorString()));
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += typist.readAllStandardOutput()).contains("typed") ||
+                                 typist.state() != QProcess::Running,
+                             30000);
+    QCOMPARE(typist.state(), QProcess::Running);
+
+    QVERIFY(open() != nullptr);
+    QCOMPARE(sum_->listNoteLabel()->text(), kOpenElsewhere);
+    QVERIFY(sum_->durations()->isReadOnly());
+    type(QStringLiteral("7h"));
+    sum_->takeOverButton()->click();
+    QCOMPARE(sum_->listNoteLabel()->text(), kStillOpenElsewhere);
+
+    // Ended as the program is asked to end, the typist saves its list and
+    // lets it go.
+    typist.terminate();
+    QVERIFY(typist.waitForFinished(30000));
+    QCOMPARE(typist.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(typist.exitCode(), 0);
+    sum_->takeOverButton()->click();
+    QVERIFY(!sum_->listNoteBar()->isVisible());
+    QCOMPARE(ListText(*sum_->durations()), QStringLiteral("6h"));
+    type(QStringLiteral("\n7h"));
+    closeWindow();
+    QCOMPARE(FileBytes(keptFile()), QByteArray("6h\n7h\n"));
 }
 
 void TimeSumWindowTest::keepsAnUnreadableListAside_data() {

@@ -1,8 +1,11 @@
 // Opens the Time Sum on the data folder given, types the lines given into it
 // as a user would, says "typed" on standard output and runs until it is
-// ended, by force or as the program is asked to end. The Time Sum's tests
-// kill it there, to show that the list outlives the program, and hold the
-// list by it, as a second copy of the program would:
+// ended: by force, as the program is asked to end, or as File > Exit ends it
+// once a file named "end" appears in the folder. The Time Sum's tests kill it
+// there, to show that the list outlives the program, and hold the list by
+// it, as a second copy of the program would. The file, not a signal, asks it
+// to end on Windows too, where a program whose windows are offscreen gets no
+// message that asks it to close:
 //
 //     list_typist FOLDER LINE...
 #include "app/shell/end_requests.h"
@@ -13,6 +16,9 @@
 #include "support/recording_message_sink.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 #include <QtTest>
 #include <cstdio>
 
@@ -35,6 +41,15 @@ int main(int argc, char *argv[]) {
         }
         QTest::keyClicks(durations, arguments[i]);
     }
+    const QString end = QDir(arguments[1]).filePath(QStringLiteral("end"));
+    QTimer endAsked;
+    QObject::connect(&endAsked, &QTimer::timeout, [&end, &endAsked] {
+        if (QFileInfo::exists(end)) {
+            endAsked.stop();
+            hourvane::ExitProgram();
+        }
+    });
+    endAsked.start(20);
     std::puts("typed");
     std::fflush(stdout);
     return QApplication::exec();

@@ -1016,9 +1016,11 @@ void TimeSumWindowTest::twoRunningCopiesNeverWriteOverEachOthersList() {
     sum_->takeOverButton()->click();
     QCOMPARE(sum_->listNoteLabel()->text(), kStillOpenElsewhere);
 
-    // Ended as the program is asked to end, the typist saves its list and
+    // Ended as File > Exit ends the program, the typist saves its list and
     // lets it go.
-    typist.terminate();
+    QFile end(QDir(folder_->path()).filePath(QStringLiteral("end")));
+    QVERIFY(end.open(QIODevice::WriteOnly));
+    end.close();
     QVERIFY(typist.waitForFinished(30000));
     QCOMPARE(typist.exitStatus(), QProcess::NormalExit);
     QCOMPARE(typist.exitCode(), 0);

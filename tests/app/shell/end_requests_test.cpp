@@ -1,3 +1,5 @@
+#include "support/typist.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -45,16 +47,8 @@ void EndRequestsTest::aSignalSavesTheLastEditAndEndsAsFileExit() {
 
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("program_typist")),
-        {QStringLiteral("1:30"), QStringLiteral("45m")});
-    QVERIFY2(program.waitForStarted(30000), qPrintable(program.errorString()));
-    QByteArray said;
-    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardOutput()).contains("typed") ||
-                                 program.state() != QProcess::Running,
-                             30000);
-    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY(hourvane::testing::StartTypist(program, QStringLiteral("program_typist"),
+                                           {QStringLiteral("1:30"), QStringLiteral("45m")}));
     // At once, while the list waits for the typing to pause to be kept.
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
     QVERIFY(program.waitForFinished(30000));

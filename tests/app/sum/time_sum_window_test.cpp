@@ -8,6 +8,7 @@
 #include "app/widgets/twips.h"
 #include "support/fake_file_dialogs.h"
 #include "support/recording_message_sink.h"
+#include "support/typist.h"
 #include "support/window_checks.h"
 
 #include <QAccessible>
@@ -863,16 +864,8 @@ void TimeSumWindowTest::keepsTheListWhenTheProgramIsKilled() {
     // The list is the typist's alone while it runs.
     closeWindow();
     QProcess typist;
-    typist.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    typist.start(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("list_typist")),
-        {folder_->path(), QStringLiteral("1:30"), QStringLiteral("45m")});
-    QVERIFY2(typist.waitForStarted(30000), qPrintable(typist.errorString()));
-    QByteArray said;
-    QTRY_VERIFY_WITH_TIMEOUT((said += typist.readAllStandardOutput()).contains("typed") ||
-                                 typist.state() != QProcess::Running,
-                             30000);
-    QCOMPARE(typist.state(), QProcess::Running);
+    QVERIFY(testing::StartTypist(typist, QStringLiteral("list_typist"),
+                                 {folder_->path(), QStringLiteral("1:30"), QStringLiteral("45m")}));
     QTRY_COMPARE_WITH_TIMEOUT(FileBytes(keptFile()), QByteArray("1:30\n45m\n"), 30000);
     // Killed: no close, no exit, nothing more written.
     typist.kill();
@@ -998,16 +991,8 @@ void TimeSumWindowTest::startsASeparateListThatIsNotKept() {
 void TimeSumWindowTest::twoRunningCopiesNeverWriteOverEachOthersList() {
     closeWindow();
     QProcess typist;
-    typist.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    typist.start(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("list_typist")),
-        {folder_->path(), QStringLiteral("6h")});
-    QVERIFY2(typist.waitForStarted(30000), qPrintable(typist.errorString()));
-    QByteArray said;
-    QTRY_VERIFY_WITH_TIMEOUT((said += typist.readAllStandardOutput()).contains("typed") ||
-                                 typist.state() != QProcess::Running,
-                             30000);
-    QCOMPARE(typist.state(), QProcess::Running);
+    QVERIFY(testing::StartTypist(typist, QStringLiteral("list_typist"),
+                                 {folder_->path(), QStringLiteral("6h")}));
 
     QVERIFY(open() != nullptr);
     QCOMPARE(sum_->listNoteLabel()->text(), kOpenElsewhere);

@@ -546,12 +546,12 @@ void TimeSumWindow::write(const SumShown &shown) {
     startSeparate_->setVisible(shown.canTakeOver);
     if (durations_->isReadOnly() != shown.listReadOnly) {
         durations_->setReadOnly(shown.listReadOnly);
-    }
-    if (shown.listReadOnly) {
-        // The lines can still be gone through from the keyboard, each
-        // line's reading heard.
-        durations_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                            Qt::TextSelectableByKeyboard);
+        if (shown.listReadOnly) {
+            // The lines can still be gone through from the keyboard, each
+            // line's reading heard.
+            durations_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                Qt::TextSelectableByKeyboard);
+        }
     }
     actions_[kOpenList]->setEnabled(!shown.listReadOnly);
     actions_[kClearList]->setEnabled(!shown.listReadOnly);

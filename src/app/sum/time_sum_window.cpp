@@ -28,6 +28,8 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -60,19 +62,27 @@ int ItemOfPlain(PlainNumbers plain) {
     return static_cast<int>(plain);
 }
 
+// How many lines are read at a time, between which the window paints and
+// takes input: some milliseconds' work. A list this long or shorter is read
+// at once, as it changes.
+constexpr std::size_t kPartLines = 32'768;
+
 // The texts of `count` blocks from `first` on, in UTF-8, which the core
-// reads; the views point into `texts`.
-std::vector<std::string_view> Utf8Lines(QTextBlock first, int count,
-                                        std::vector<QByteArray> &texts) {
-    texts.clear();
-    texts.reserve(static_cast<std::size_t>(count));
-    for (QTextBlock block = first; block.isValid() && count > 0; block = block.next(), --count) {
-        texts.push_back(block.text().toUtf8());
+// reads: one after another in `texts`, into which the views point.
+std::vector<std::string_view> Utf8Lines(QTextBlock first, std::size_t count, std::string &texts) {
+    std::vector<std::size_t> ends;
+    ends.reserve(count);
+    for (QTextBlock block = first; block.isValid() && ends.size() < count; block = block.next()) {
+        const QByteArray text = block.text().toUtf8();
+        texts.append(text.constData(), static_cast<std::size_t>(text.size()));
+        ends.push_back(texts.size());
     }
     std::vector<std::string_view> views;
-    views.reserve(texts.size());
-    for (const QByteArray &text : texts) {
-        views.emplace_back(text.constData(), static_cast<std::size_t>(text.size()));
+    views.reserve(ends.size());
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
+        views.emplace_back(texts.data() + start, end - start);
+        start = end;
     }
     return views;
 }
@@ -111,6 +121,10 @@ TimeSumWindow::TimeSumWindow(MessageSink &messages, const TimeSumSetup &setup)
     PresentAs(*this, QAccessible::Window);
     setObjectName(QStringLiteral("TimeSum"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    nextPart_ = new QTimer(this);
+    nextPart_->setSingleShot(true);
+    nextPart_->setInterval(0);
+    connect(nextPart_, &QTimer::timeout, this, &TimeSumWindow::readPart);
     build();
     chainTabOrder();
     readEveryLine(PlainNumbers::NotCounted);
@@ -282,6 +296,7 @@ void TimeSumWindow::restore() {
 void TimeSumWindow::showHeldElsewhere(ListUse use) {
     durations_->setPlainText(keeper_.storage().look());
     durations_->moveCursor(QTextCursor::End);
+    readRest();
     write(ShownFor(lines_, use));
 }
 
@@ -308,6 +323,7 @@ void TimeSumWindow::takeOver() {
     // The other copy saved its list as it let it go: what it had last, and
     // not what this window showed when it opened.
     const std::optional<Message> message = readKeptList();
+    readRest();
     write(ShownFor(lines_, ListUse::Kept));
     durations_->setFocus(Qt::OtherFocusReason);
     if (message) {
@@ -316,6 +332,7 @@ void TimeSumWindow::takeOver() {
 }
 
 void TimeSumWindow::startSeparateList() {
+    readRest();
     write(ShownFor(lines_, ListUse::Separate));
     // Empty, as one edit: Undo brings back the lines shown, to go on from.
     replaceList({});
@@ -375,26 +392,67 @@ void TimeSumWindow::linesChanged(int position, int /*removed*/, int added) {
         readEveryLine(lines_.plain());
         return;
     }
-    std::vector<QByteArray> texts;
-    const std::vector<std::string_view> changed = Utf8Lines(firstBlock, last - first + 1, texts);
-    lines_.replace(static_cast<std::size_t>(first), static_cast<std::size_t>(replaced), changed);
-    write(ShownFor(lines_, shown_.use));
-    durations_->readingsColumn()->update();
-    describeCurrentLine();
+    markUnread(static_cast<std::size_t>(first), static_cast<std::size_t>(replaced),
+               static_cast<std::size_t>(last - first + 1));
+    readPart();
 }
 
 void TimeSumWindow::readEveryLine(PlainNumbers plain) {
-    std::vector<QByteArray> texts;
-    const QTextDocument *document = durations_->document();
-    const std::vector<std::string_view> all =
-        Utf8Lines(document->firstBlock(), document->blockCount(), texts);
-    lines_.readAgain(plain, all);
-    write(ShownFor(lines_, shown_.use));
+    lines_.readAgain(plain, {});
+    unreadFirst_ = 0;
+    unreadEnd_ = 0;
+    markUnread(0, 0, static_cast<std::size_t>(durations_->document()->blockCount()));
+    readPart();
+}
+
+void TimeSumWindow::markUnread(std::size_t first, std::size_t replaced, std::size_t count) {
+    lines_.replaceUnread(first, replaced, count);
+    if (readingsSettled()) {
+        unreadFirst_ = first;
+        unreadEnd_ = first + count;
+        return;
+    }
+    // One range from the first unread line to the last, in the lines' new
+    // places: a line in between that was read already is read again.
+    const std::size_t pastOld = first + replaced;
+    const auto moved = [&](std::size_t line) { return line - replaced + count; };
+    const std::size_t start = unreadFirst_ >= pastOld ? moved(unreadFirst_) : unreadFirst_;
+    const std::size_t end = unreadEnd_ > pastOld ? moved(unreadEnd_) : std::min(unreadEnd_, first);
+    unreadFirst_ = std::min(start, first);
+    unreadEnd_ = std::min(std::max(end, first + count), lines_.size());
+}
+
+void TimeSumWindow::readPart() {
+    const std::size_t count = std::min(unreadEnd_ - unreadFirst_, kPartLines);
+    if (count > 0) {
+        std::string texts;
+        const std::vector<std::string_view> part =
+            Utf8Lines(durations_->document()->findBlockByNumber(static_cast<int>(unreadFirst_)),
+                      count, texts);
+        lines_.replace(unreadFirst_, part.size(), part);
+        unreadFirst_ += count;
+    }
     durations_->readingsColumn()->update();
+    if (unreadFirst_ < unreadEnd_) {
+        nextPart_->start();
+        return;
+    }
+    unreadFirst_ = 0;
+    unreadEnd_ = 0;
+    write(ShownFor(lines_, shown_.use));
     describeCurrentLine();
+    emit linesRead();
+}
+
+void TimeSumWindow::readRest() {
+    while (!readingsSettled()) {
+        readPart();
+    }
+    nextPart_->stop();
 }
 
 void TimeSumWindow::goToNotCounted() {
+    readRest();
     const std::optional<std::size_t> first = lines_.firstNotCounted();
     if (!first) {
         return;
@@ -408,12 +466,14 @@ void TimeSumWindow::goToNotCounted() {
 }
 
 void TimeSumWindow::copyTotal() {
+    readRest();
     if (shown_.canCopyTotal) {
         QApplication::clipboard()->setText(ToQString(shown_.total));
     }
 }
 
 void TimeSumWindow::sendTotal() {
+    readRest();
     if (!shown_.firstSet || calculatorWidget_ == nullptr) {
         return;
     }
@@ -488,7 +548,10 @@ void TimeSumWindow::replaceList(const QString &lines) {
 
 void TimeSumWindow::describeCurrentLine() {
     const int line = durations_->textCursor().blockNumber();
-    if (line < 0 || static_cast<std::size_t>(line) >= lines_.size()) {
+    // An unread line is described once it is read.
+    if (line < 0 || static_cast<std::size_t>(line) >= lines_.size() ||
+        (static_cast<std::size_t>(line) >= unreadFirst_ &&
+         static_cast<std::size_t>(line) < unreadEnd_)) {
         return;
     }
     const QString description =
@@ -500,12 +563,17 @@ void TimeSumWindow::describeCurrentLine() {
 QString TimeSumWindow::listText() const {
     // Block by block: the document's plain text would turn no-break spaces
     // into spaces, and a line the reader refuses into one it counts.
-    QStringList lines;
+    // One text, not one for each line as well: a list of 10^6 lines.
     const QTextDocument *document = durations_->document();
+    QString lines;
+    lines.reserve(document->characterCount());
     for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
-        lines << block.text();
+        if (block != document->firstBlock()) {
+            lines += QLatin1Char('\n');
+        }
+        lines += block.text();
     }
-    return lines.join(QLatin1Char('\n'));
+    return lines;
 }
 
 void TimeSumWindow::showLater(const Message &message) {

@@ -209,6 +209,7 @@ private slots:
     void pastesAFileAsWholeLines();
     void keepsTheListAsItIsTypedAndWhenClosedOrEnded();
     void keepsTheListWhenTheProgramIsKilled();
+    void readsALongListInPartsAndKeepsItWhenClosedMidway();
     void showsTheListUnchangedWhileAnotherCopyHoldsIt();
     void takesTheListOverOnceTheOtherCopyHasLetItGo();
     void startsASeparateListThatIsNotKept();
@@ -858,6 +859,40 @@ void TimeSumWindowTest::keepsTheListAsItIsTypedAndWhenClosedOrEnded() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(sum_.isNull());
     QCOMPARE(FileBytes(keptFile()), QByteArray("45m\n"));
+}
+
+// A list too long to read at once is read a part at a time, the window
+// painting in between; closed before the last part, it keeps every line.
+void TimeSumWindowTest::readsALongListInPartsAndKeepsItWhenClosedMidway() {
+    QStringList many(100'000, QStringLiteral("1m"));
+    many[70'000] = QStringLiteral("1,5h");
+    const QString lines = many.join(QLatin1Char('\n'));
+    sum_->durations()->setPlainText(lines);
+    QVERIFY(!sum_->readingsSettled());
+    closeWindow();
+    QCOMPARE(FileBytes(keptFile()), (lines + QLatin1Char('\n')).toUtf8());
+
+    // Opened again, the list is read in parts; what needs the total reads
+    // the rest first.
+    QVERIFY(open() != nullptr);
+    QVERIFY(!sum_->readingsSettled());
+    QApplication::clipboard()->clear();
+    sum_->action(kCopyTotal)->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1666:39:00"));
+    QVERIFY(sum_->readingsSettled());
+    QCOMPARE(sum_->notCountedLabel()->text(), QStringLiteral("Not counted: 1 line"));
+
+    // A paste as long is read to its end while the event loop runs.
+    QSignalSpy read(sum_.data(), &TimeSumWindow::linesRead);
+    sum_->durations()->selectAll();
+    QApplication::clipboard()->setText(lines + QStringLiteral("\n2h"));
+    sum_->durations()->paste();
+    QVERIFY(!sum_->readingsSettled());
+    QVERIFY(read.wait(60'000));
+    QVERIFY(sum_->readingsSettled());
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("1668:39:00"));
+    QCOMPARE(sum_->result(kLinesCounted)->text(), QStringLiteral("100000"));
+    QVERIFY(messages_.messages.isEmpty());
 }
 
 void TimeSumWindowTest::keepsTheListWhenTheProgramIsKilled() {

@@ -67,24 +67,35 @@ int ItemOfPlain(PlainNumbers plain) {
 // at once, as it changes.
 constexpr std::size_t kPartLines = 32'768;
 
-// The texts of `count` blocks from `first` on, in UTF-8, which the core
-// reads: one after another in `texts`, into which the views point.
-std::vector<std::string_view> Utf8Lines(QTextBlock first, std::size_t count, std::string &texts) {
-    std::vector<std::size_t> ends;
-    ends.reserve(count);
-    for (QTextBlock block = first; block.isValid() && ends.size() < count; block = block.next()) {
-        const QByteArray text = block.text().toUtf8();
-        texts.append(text.constData(), static_cast<std::size_t>(text.size()));
-        ends.push_back(texts.size());
-    }
-    std::vector<std::string_view> views;
-    views.reserve(ends.size());
+// The text of lines [first, first + count), parted by U+2029, which no line
+// holds: one selection's text, where each line's own would look its place
+// in the document up again. Unlike the document's plain text it keeps every
+// character as typed: a no-break space turned into a space would make a
+// line the reader refuses into one it counts.
+QString TextOfLines(const QTextDocument &document, std::size_t first, std::size_t count) {
+    const QTextBlock last = document.findBlockByNumber(static_cast<int>(first + count - 1));
+    QTextCursor selection(document.findBlockByNumber(static_cast<int>(first)));
+    selection.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    return selection.selectedText();
+}
+
+// The texts of lines [first, first + count) in UTF-8, which the core reads;
+// `texts` holds them and the views point into it.
+std::vector<std::string_view> Utf8Lines(const QTextDocument &document, std::size_t first,
+                                        std::size_t count, QByteArray &texts) {
+    texts = TextOfLines(document, first, count).toUtf8();
+    constexpr std::string_view kBetweenLines = "\xE2\x80\xA9";
+    const std::string_view all(texts.constData(), static_cast<std::size_t>(texts.size()));
+    std::vector<std::string_view> lines;
+    lines.reserve(count);
     std::size_t start = 0;
-    for (const std::size_t end : ends) {
-        views.emplace_back(texts.data() + start, end - start);
-        start = end;
+    for (std::size_t end = all.find(kBetweenLines); end != std::string_view::npos;
+         end = all.find(kBetweenLines, start)) {
+        lines.push_back(all.substr(start, end - start));
+        start = end + kBetweenLines.size();
     }
-    return views;
+    lines.push_back(all.substr(start));
+    return lines;
 }
 
 // What a screen reader says of the line the text cursor is on.
@@ -425,10 +436,9 @@ void TimeSumWindow::markUnread(std::size_t first, std::size_t replaced, std::siz
 void TimeSumWindow::readPart() {
     const std::size_t count = std::min(unreadEnd_ - unreadFirst_, kPartLines);
     if (count > 0) {
-        std::string texts;
+        QByteArray texts;
         const std::vector<std::string_view> part =
-            Utf8Lines(durations_->document()->findBlockByNumber(static_cast<int>(unreadFirst_)),
-                      count, texts);
+            Utf8Lines(*durations_->document(), unreadFirst_, count, texts);
         lines_.replace(unreadFirst_, part.size(), part);
         unreadFirst_ += count;
     }
@@ -561,19 +571,10 @@ void TimeSumWindow::describeCurrentLine() {
 }
 
 QString TimeSumWindow::listText() const {
-    // Block by block: the document's plain text would turn no-break spaces
-    // into spaces, and a line the reader refuses into one it counts.
-    // One text, not one for each line as well: a list of 10^6 lines.
-    const QTextDocument *document = durations_->document();
-    QString lines;
-    lines.reserve(document->characterCount());
-    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
-        if (block != document->firstBlock()) {
-            lines += QLatin1Char('\n');
-        }
-        lines += block.text();
-    }
-    return lines;
+    // The raw text, as TextOfLines: in one copy, ten times as fast as a
+    // selection's of 10^6 lines.
+    return durations_->document()->toRawText().replace(QChar::ParagraphSeparator,
+                                                       QLatin1Char('\n'));
 }
 
 void TimeSumWindow::showLater(const Message &message) {

@@ -403,8 +403,25 @@ void TimeSumWindow::linesChanged(int position, int /*removed*/, int added) {
         readEveryLine(lines_.plain());
         return;
     }
-    markUnread(static_cast<std::size_t>(first), static_cast<std::size_t>(replaced),
-               static_cast<std::size_t>(last - first + 1));
+    const auto from = static_cast<std::size_t>(first);
+    const auto old = static_cast<std::size_t>(replaced);
+    const auto count = static_cast<std::size_t>(last - first + 1);
+    if (!readingsSettled() && count <= kPartLines &&
+        (from + old <= unreadFirst_ || from >= unreadEnd_)) {
+        // Typed beside the lines still unread: read at once, and the unread
+        // lines move with it, so that typing does not start their reading
+        // over.
+        QByteArray texts;
+        lines_.replace(from, old, Utf8Lines(*document, from, count, texts));
+        if (from + old <= unreadFirst_) {
+            unreadFirst_ = unreadFirst_ + count - old;
+            unreadEnd_ = unreadEnd_ + count - old;
+        }
+        durations_->readingsColumn()->update();
+        describeCurrentLine();
+        return;
+    }
+    markUnread(from, old, count);
     readPart();
 }
 

@@ -192,6 +192,7 @@ private slots:
     void lineNotCountedShowsItsReason();
     void plainNumbersCountInTheUnitChosen();
     void everyKindOfEditLeavesWhatReadingAfreshGives();
+    void editsWhileALongListIsReadLeaveWhatReadingAfreshGives();
     void sendToCalculatorFillsTheFirstSet_data();
     void sendToCalculatorFillsTheFirstSet();
     void sendToCalculatorIsDisabledWithoutATimeSet();
@@ -479,6 +480,45 @@ void TimeSumWindowTest::everyKindOfEditLeavesWhatReadingAfreshGives() {
     QCOMPARE(ReadingsLine(*fresh.durations()), readings);
     QCOMPARE(ResultLine(fresh), results);
     QCOMPARE(fresh.notCountedLabel()->text(), notCounted);
+}
+
+// Lines typed, pasted and deleted while a long paste is still being read,
+// before its unread lines, among them, across their start and after them.
+void TimeSumWindowTest::editsWhileALongListIsReadLeaveWhatReadingAfreshGives() {
+    QStringList many;
+    for (int i = 0; i < 300'000; ++i) {
+        many << (i % 1000 == 999 ? QStringLiteral("x") : QStringLiteral("%1m").arg(i % 7 + 1));
+    }
+    LinesEditor *durations = sum_->durations();
+    durations->setPlainText(QStringLiteral("4h\n4h"));
+    QTextDocument *document = durations->document();
+    const auto at = [document](int line) { return QTextCursor(document->findBlockByNumber(line)); };
+    // Pasted between two lines, with lines read after the unread ones.
+    at(1).insertText(many.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    // Each edit among the unread lines reads one more part of them.
+    at(10).insertText(QStringLiteral("2h\n1,5h\n"));
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("\n3h"));
+    at(60'000).insertText(QStringLiteral("5"));
+    QTextCursor across = at(60'000);
+    across.setPosition(document->findBlockByNumber(70'000).position(), QTextCursor::KeepAnchor);
+    across.removeSelectedText();
+    at(100'000).insertText(QStringLiteral("0:3"));
+    at(5).insertText(QStringLiteral("-"));
+    QVERIFY(!sum_->readingsSettled());
+    QSignalSpy read(sum_.data(), &TimeSumWindow::linesRead);
+    QVERIFY(read.wait(60'000));
+
+    QTemporaryDir otherFolder;
+    TimeSumWindow fresh(messages_, {otherFolder.path(), dialogs_, nullptr});
+    QSignalSpy freshRead(&fresh, &TimeSumWindow::linesRead);
+    fresh.durations()->setPlainText(ListText(*durations));
+    QVERIFY(fresh.readingsSettled() || freshRead.wait(60'000));
+    QCOMPARE(fresh.durations()->blockCount(), durations->blockCount());
+    QCOMPARE(ReadingsLine(*fresh.durations()), ReadingsLine(*durations));
+    QCOMPARE(ResultLine(fresh), ResultLine(*sum_));
+    QCOMPARE(fresh.notCountedLabel()->text(), sum_->notCountedLabel()->text());
 }
 
 void TimeSumWindowTest::sendToCalculatorFillsTheFirstSet_data() {

@@ -932,6 +932,16 @@ void TimeSumWindowTest::readsALongListInPartsAndKeepsItWhenClosedMidway() {
     QVERIFY(sum_->readingsSettled());
     QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("1668:39:00"));
     QCOMPARE(sum_->result(kLinesCounted)->text(), QStringLiteral("100000"));
+
+    // File > Exit before the last part keeps every line too.
+    sum_->durations()->selectAll();
+    QApplication::clipboard()->setText(lines);
+    sum_->durations()->paste();
+    QVERIFY(!sum_->readingsSettled());
+    main_->exitItem()->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sum_.isNull());
+    QCOMPARE(FileBytes(keptFile()), (lines + QLatin1Char('\n')).toUtf8());
     QVERIFY(messages_.messages.isEmpty());
 }
 

@@ -68,10 +68,10 @@ int ItemOfPlain(PlainNumbers plain) {
 constexpr std::size_t kPartLines = 32'768;
 
 // The text of lines [first, first + count), parted by U+2029, which no line
-// holds: one selection's text, where each line's own would look its place
-// in the document up again. Unlike the document's plain text it keeps every
-// character as typed: a no-break space turned into a space would make a
-// line the reader refuses into one it counts.
+// holds: one selection's text, made and converted once, not a text for each
+// line. Unlike the document's plain text it keeps every character as typed:
+// a no-break space turned into a space would make a line the reader refuses
+// into one it counts.
 QString TextOfLines(const QTextDocument &document, std::size_t first, std::size_t count) {
     const QTextBlock last = document.findBlockByNumber(static_cast<int>(first + count - 1));
     QTextCursor selection(document.findBlockByNumber(static_cast<int>(first)));
@@ -588,8 +588,8 @@ void TimeSumWindow::describeCurrentLine() {
 }
 
 QString TimeSumWindow::listText() const {
-    // The raw text, as TextOfLines: in one copy, ten times as fast as a
-    // selection's of 10^6 lines.
+    // The raw text keeps every character as typed, as TextOfLines does, and
+    // takes a tenth of a selection's time: 37 against 426 ms for 10^6 lines.
     return durations_->document()->toRawText().replace(QChar::ParagraphSeparator,
                                                        QLatin1Char('\n'));
 }

@@ -89,4 +89,15 @@ std::string ReadingText(const LineReading &reading) {
     return {};
 }
 
+std::string LineDescription(std::size_t line, const LineReading &reading) {
+    std::string description = "Line " + std::to_string(line + 1) + ": ";
+    if (const auto *refused = std::get_if<NotCounted>(&reading)) {
+        return description.append("not counted, ").append(refused->reason);
+    }
+    if (const auto *blank = std::get_if<BlankLine>(&reading)) {
+        return description.append(blank->note ? "note" : "blank");
+    }
+    return description + ReadingText(reading);
+}
+
 } // namespace hourvane

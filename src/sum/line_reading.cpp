@@ -3,6 +3,7 @@
 #include "shared/ascii.h"
 #include "sum/decimal_number.h"
 #include "sum/entry_value.h"
+#include "sum/invisible_characters.h"
 #include "sum/list_text.h"
 #include "sum/not_counted_reasons.h"
 #include "sum/sum_units.h"
@@ -200,6 +201,90 @@ WhyNotCounted ReadUnitForm(std::string_view text, const DecimalNumber &first, Pl
     }
 }
 
+// Whether the comma at text[comma] stands between a group of one to three
+// digits, not led by a zero ("0,500" is a decimal comma), and one of three.
+constexpr bool IsThousandsComma(std::string_view text, std::size_t comma) {
+    std::size_t start = comma;
+    while (start > 0 && IsDigit(text[start - 1])) {
+        --start;
+    }
+    const std::size_t before = comma - start;
+    std::size_t after = comma + 1;
+    while (after < text.size() && IsDigit(text[after])) {
+        ++after;
+    }
+    return before >= 1 && before <= 3 && text[start] != '0' && after - comma - 1 == 3;
+}
+
+static_assert(IsThousandsComma("1,000h", 1) && IsThousandsComma("10,000s", 2) &&
+              IsThousandsComma("1,000,000", 1) && !IsThousandsComma("1,5h", 1) &&
+              !IsThousandsComma("0,500h", 1) && !IsThousandsComma("1,0000h", 1) &&
+              !IsThousandsComma("1234,000", 4) && !IsThousandsComma(",000", 0));
+
+// Whether a word in any case ends the text, after a digit, with blanks
+// between them or none.
+constexpr bool EndsWithWordAfterDigit(std::string_view text, std::string_view word) {
+    if (text.size() <= word.size()) {
+        return false;
+    }
+    const std::size_t start = text.size() - word.size();
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        if (ToLower(text[start + k]) != word[k]) {
+            return false;
+        }
+    }
+    std::size_t i = start;
+    while (i > 0 && IsBlank(text[i - 1])) {
+        --i;
+    }
+    return i > 0 && IsDigit(text[i - 1]);
+}
+
+// "1:30:00 PM", "9:15 am", "7 p.m.": a time of day with its half of the day.
+constexpr bool IsTimeOfDay(std::string_view text) {
+    for (const std::string_view half : {"am", "pm", "a.m.", "p.m.", "a.m", "p.m"}) {
+        if (EndsWithWordAfterDigit(text, half)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+static_assert(IsTimeOfDay("1:30:00 PM") && IsTimeOfDay("9:15am") && IsTimeOfDay("7 p.m.") &&
+              !IsTimeOfDay("pm") && !IsTimeOfDay("1:30 h pm") && !IsTimeOfDay("1 hour"));
+
+// "Monday 8:15", "Total: 3h": a word that names no unit (the reader found
+// `why` to be kUnknownWordReason at the start), then blanks, after a colon
+// or not, and a number.
+constexpr bool IsWordBeforeDuration(std::string_view text, std::string_view why) {
+    if (why != kUnknownWordReason || text.empty() || !IsLetter(text.front())) {
+        return false;
+    }
+    std::size_t i = WordAt(text, 0).size();
+    if (i < text.size() && text[i] == ':') {
+        ++i;
+    }
+    const std::size_t number = SkipBlanks(text, i);
+    return number > i && number < text.size() && (IsDigit(text[number]) || text[number] == '.');
+}
+
+// The reason for a line as text pasted from elsewhere holds it, which comes
+// before what the reader stumbled on (`why`): a character that shows as
+// nothing, since nothing else in the line says what is wrong; a word before
+// the duration; a time of day.
+WhyNotCounted ReasonOfPastedText(std::string_view duration, std::string_view why) {
+    if (const std::optional<char32_t> invisible = FirstInvisible(duration)) {
+        return InvisibleCharacterReason(*invisible);
+    }
+    if (IsWordBeforeDuration(duration, why)) {
+        return kWordBeforeReason;
+    }
+    if (IsTimeOfDay(duration)) {
+        return kTimeOfDayReason;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 LineReading ReadSumLine(std::string_view line, PlainNumbers plain) {
@@ -211,9 +296,10 @@ LineReading ReadSumLine(std::string_view line, PlainNumbers plain) {
     if (line.ends_with('\r')) {
         line.remove_suffix(1);
     }
-    const std::string_view text = TrimBlanks(line.substr(0, line.find('#')));
+    const std::size_t note = line.find('#');
+    const std::string_view text = TrimBlanks(line.substr(0, note));
     if (text.empty()) {
-        return BlankLine{};
+        return BlankLine{.note = note != std::string_view::npos};
     }
     bool negative = false;
     std::size_t i = 0;
@@ -227,15 +313,19 @@ LineReading ReadSumLine(std::string_view line, PlainNumbers plain) {
     const std::string_view duration = text.substr(i);
     // The form shows after the first number. A line is read once; only a
     // line not counted is looked at again, for the reasons that come first:
-    // a comma anywhere, then the clock's, when a colon stands anywhere.
+    // those of pasted text, then a comma anywhere, then the clock's, when a
+    // colon stands anywhere.
     const DecimalNumber first = ScanNumber(duration, 0);
     const bool clock = first.end < duration.size() && duration[first.end] == ':';
     EntryValue value;
     WhyNotCounted why =
         clock ? ReadClockForm(duration, value) : ReadUnitForm(duration, first, plain, value);
     if (why) {
-        if (text.find(',') != std::string_view::npos) {
-            return NotCounted{kCommaReason};
+        if (const WhyNotCounted pasted = ReasonOfPastedText(duration, *why)) {
+            return NotCounted{*pasted};
+        }
+        if (const std::size_t comma = text.find(','); comma != std::string_view::npos) {
+            return NotCounted{IsThousandsComma(text, comma) ? kThousandsCommaReason : kCommaReason};
         }
         if (!clock && duration.find(':') != std::string_view::npos) {
             EntryValue unused;

@@ -14,8 +14,11 @@ enum class PlainNumbers {
     Seconds,
 };
 
-// A line with nothing to count: empty, blanks only or a note only.
+// A line with nothing to count: empty, blanks only, or a note only (which a
+// screen reader is told, so that the line is not taken for an empty one).
 struct BlankLine {
+    bool note = false;
+
     friend bool operator==(const BlankLine &, const BlankLine &) = default;
 };
 
@@ -46,6 +49,9 @@ using LineReading = std::variant<BlankLine, CountedEntry, NotCounted>;
 // Numbers are decimal digits with at most one period; a comma anywhere before
 // the note refuses the line. The exact value is rounded once to whole
 // microseconds, halves away from zero; 10^9 hours or more is too large.
+// A line not counted for a character that shows as nothing
+// (invisible_characters.h) is not counted for that character, named by its
+// code; in a note it does no harm.
 // A line holding U+FFFD, which the reader of a list's file puts in place of
 // bytes that are no text (list_text.h), is not counted, its note too.
 // Reading allocates nothing, and a reason is a constant of the program's

@@ -249,13 +249,42 @@ TEST_P(ReadingTextTest, ShowsTheEntryTheMarkOrNothing) {
     EXPECT_EQ(ReadingText(row.reading), row.text) << testing::PrintToString(row);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, ReadingTextTest,
-                         testing::Values(ReadingRow{CountedEntry{5'445'000'000}, "1:30:45"},
-                                         ReadingRow{CountedEntry{-1'800'000'000}, "-0:30:00"},
-                                         ReadingRow{CountedEntry{1}, "0:00:00.000001"},
-                                         ReadingRow{NotCounted{kNoUnitReason},
-                                                    "\xC3\x97 not counted"},
-                                         ReadingRow{BlankLine{}, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ReadingTextTest,
+    testing::Values(ReadingRow{CountedEntry{5'445'000'000}, "1:30:45"},
+                    ReadingRow{CountedEntry{-1'800'000'000}, "-0:30:00"},
+                    ReadingRow{CountedEntry{1}, "0:00:00.000001"},
+                    ReadingRow{NotCounted{kNoUnitReason}, "\xC3\x97 not counted"},
+                    ReadingRow{BlankLine{}, ""}, ReadingRow{BlankLine{.note = true}, ""}));
+
+struct DescriptionRow {
+    std::size_t line;
+    LineReading reading;
+    const char *description;
+};
+
+void PrintTo(const DescriptionRow &row, std::ostream *out) {
+    *out << "line " << row.line << ", expected \"" << row.description << '"';
+}
+
+class LineDescriptionTest : public testing::TestWithParam<DescriptionRow> {};
+
+TEST_P(LineDescriptionTest, SaysWhatTheLineOfTheCursorWasReadAs) {
+    const DescriptionRow &row = GetParam();
+    EXPECT_EQ(LineDescription(row.line, row.reading), row.description)
+        << testing::PrintToString(row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineDescriptionTest,
+    testing::Values(DescriptionRow{0, CountedEntry{3'600'000'000}, "Line 1: 1:00:00"},
+                    DescriptionRow{2, CountedEntry{-1}, "Line 3: -0:00:00.000001"},
+                    DescriptionRow{3, NotCounted{kCommaReason},
+                                   "Line 4: not counted, comma: use a period as the decimal point"},
+                    DescriptionRow{9, NotCounted{"an invisible character (U+0000)"},
+                                   "Line 10: not counted, an invisible character (U+0000)"},
+                    DescriptionRow{1, BlankLine{}, "Line 2: blank"},
+                    DescriptionRow{4, BlankLine{.note = true}, "Line 5: note"}));
 
 } // namespace
 } // namespace hourvane

@@ -18,11 +18,13 @@ TEST_P(ReadSumLineTest, ReadsTheLine) {
 }
 
 const NotCounted kComma{kCommaReason};
+const BlankLine kNote{.note = true};
 
 INSTANTIATE_TEST_SUITE_P(NothingToCount, ReadSumLineTest,
                          testing::Values(Reading{"", BlankLine{}}, Reading{"  \t ", BlankLine{}},
-                                         Reading{"\r", BlankLine{}}, Reading{"# 1h", BlankLine{}},
-                                         Reading{" \t# 1h, 2h", BlankLine{}},
+                                         Reading{"\r", BlankLine{}}, Reading{"# 1h", kNote},
+                                         Reading{" \t# 1h, 2h", kNote}, Reading{"#", kNote},
+                                         Reading{"  # lunch\r", kNote},
                                          Reading{"1h # 2h", Counted(1, 0, 0)},
                                          Reading{"1h#", Counted(1, 0, 0)},
                                          Reading{"1h \r", Counted(1, 0, 0)},
@@ -67,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"7.5", NotCounted{kNoUnitReason}}, Reading{"-7", NotCounted{kNoUnitReason}},
         Reading{"7 # hours", NotCounted{kNoUnitReason}}, Reading{"1,5", kComma},
         Reading{"1,5h", kComma}, Reading{"1:30,5", kComma}, Reading{"1h, 2m", kComma},
-        Reading{"10,000s", kComma}, Reading{"-", NotCounted{kNoNumberReason}},
-        Reading{"+ # note", NotCounted{kNoNumberReason}},
+        Reading{"10,000s", NotCounted{kThousandsCommaReason}},
+        Reading{"-", NotCounted{kNoNumberReason}}, Reading{"+ # note", NotCounted{kNoNumberReason}},
         Reading{"- \t", NotCounted{kNoNumberReason}},
         Reading{"+-1h", NotCounted{kSignInsideReason}},
         Reading{"1h -30m", NotCounted{kSignInsideReason}},
@@ -111,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "1:30",
                 NotCounted{kNoBreakSpaceReason}},
         Reading{"1h *", NotCounted{kUnexpectedCharacterReason}},
-        Reading{"1h\n", NotCounted{kUnexpectedCharacterReason}},
-        Reading{"1h\r\r", NotCounted{kUnexpectedCharacterReason}},
-        Reading{std::string("1h\0", 3), NotCounted{kUnexpectedCharacterReason}},
+        Reading{"1h\n", NotCounted{"an invisible character (U+000A)"}},
+        Reading{"1h\r\r", NotCounted{"an invisible character (U+000D)"}},
+        Reading{std::string("1h\0", 3), NotCounted{"an invisible character (U+0000)"}},
         Reading{"\xEF\xBB\xBF"
                 "1h",
-                NotCounted{kUnexpectedCharacterReason}},
+                NotCounted{"an invisible character (U+FEFF)"}},
         Reading{"\xE2\x88\x92"
                 "1h",
                 NotCounted{kUnexpectedCharacterReason}},
@@ -131,6 +133,65 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{std::string(10000, '9') + "s", NotCounted{kTooLargeReason}},
         Reading{std::string(10000, ','), kComma},
         Reading{std::string(10000, '1'), NotCounted{kNoUnitReason}}));
+
+// Text pasted from a spreadsheet, a calendar or a web page: each reason
+// names what the line holds, and the lines beside it keep theirs.
+INSTANTIATE_TEST_SUITE_P(
+    PastedText, ReadSumLineTest,
+    testing::Values(
+        // A time of day, with or without a blank, in any case.
+        Reading{"1:30:00 PM", NotCounted{kTimeOfDayReason}},
+        Reading{"9:15 am", NotCounted{kTimeOfDayReason}},
+        Reading{"13:00 PM", NotCounted{kTimeOfDayReason}},
+        Reading{"9:15am", NotCounted{kTimeOfDayReason}},
+        Reading{"7 p.m.", NotCounted{kTimeOfDayReason}},
+        Reading{"11pm # late", NotCounted{kTimeOfDayReason}}, Reading{"1:30:00", Counted(1, 30, 0)},
+        Reading{"1:30 45", NotCounted{kClockBlankReason}},
+        Reading{"1:30h", NotCounted{kClockUnitReason}},
+        Reading{"1:30 pmx", NotCounted{kClockBlankReason}},
+        Reading{"pm", NotCounted{kUnknownWordReason}},
+        // Thousands separators, by the three digits after the comma; any
+        // other comma is a decimal one.
+        Reading{"1,000h", NotCounted{kThousandsCommaReason}},
+        Reading{"1,000,000 s", NotCounted{kThousandsCommaReason}},
+        Reading{"-2,500m", NotCounted{kThousandsCommaReason}}, Reading{"1.000h", Counted(1, 0, 0)},
+        Reading{"1000h", Counted(1000, 0, 0)}, Reading{"1,5h", kComma}, Reading{"1,50h", kComma},
+        Reading{"1,0000h", kComma}, Reading{"0,500h", kComma}, Reading{"1234,000h", kComma},
+        Reading{"1h,000", kComma},
+        // A word before the duration, after a blank or a tab, with a colon
+        // or not.
+        Reading{"Monday\t8:15", NotCounted{kWordBeforeReason}},
+        Reading{"Monday 8:15", NotCounted{kWordBeforeReason}},
+        Reading{"Total: 3h 20m", NotCounted{kWordBeforeReason}},
+        Reading{"Mon .5h", NotCounted{kWordBeforeReason}},
+        Reading{"8:15 # Monday", Counted(8, 15, 0)},
+        Reading{"h 8:15", NotCounted{kClockUnitReason}},
+        Reading{"hello", NotCounted{kUnknownWordReason}},
+        Reading{"hello world", NotCounted{kUnknownWordReason}},
+        Reading{"Monday8:15", NotCounted{kClockUnitReason}},
+        Reading{"1 hour and 20 minutes", NotCounted{kUnknownWordReason}},
+        // A character that shows as nothing is named by its code, before
+        // anything else the line holds; in a note it does no harm.
+        Reading{"1h\xEF\xBB\xBF", NotCounted{"an invisible character (U+FEFF)"}},
+        Reading{"\xEF\xBB\xBF"
+                "1,5h",
+                NotCounted{"an invisible character (U+FEFF)"}},
+        Reading{"1\xE2\x80\x8B"
+                "30m",
+                NotCounted{"an invisible character (U+200B)"}},
+        Reading{"- \xE2\x81\xA0"
+                "1h",
+                NotCounted{"an invisible character (U+2060)"}},
+        Reading{"1h\xC2\xAD", NotCounted{"an invisible character (U+00AD)"}},
+        Reading{"1h\xC2\x85", NotCounted{"an invisible character (U+0085)"}},
+        Reading{"1h\x7F", NotCounted{"an invisible character (U+007F)"}},
+        Reading{"\x1B[0m1h", NotCounted{"an invisible character (U+001B)"}},
+        Reading{std::string("Monday\0 8:15", 13), NotCounted{"an invisible character (U+0000)"}},
+        Reading{std::string("1h # a\0b", 9), Counted(1, 0, 0)},
+        Reading{"1h\t30m", Counted(1, 30, 0)}, Reading{"1h\r", Counted(1, 0, 0)},
+        Reading{"1h \xE2\x80\x83", NotCounted{kUnexpectedCharacterReason}},
+        Reading{"\xEF\xBB\xBF", NotCounted{"an invisible character (U+FEFF)"}},
+        Reading{"\xEF\xBB\xBF# note", NotCounted{"an invisible character (U+FEFF)"}}));
 
 struct PlainReading {
     PlainNumbers plain;

@@ -1,5 +1,6 @@
 #include "app/sum/lines_editor.h"
 
+#include "app/sum/lines_accessibility.h"
 #include "app/sum/sum_layout.h"
 #include "app/widgets/core_text.h"
 #include "shown/sum_shown.h"
@@ -68,6 +69,7 @@ private:
 
 LinesEditor::LinesEditor(QWidget *parent)
     : QPlainTextEdit(parent) {
+    UseListAccessibility();
     // One line a duration: a long line scrolls rather than wrapping, so each
     // reading stands level with its line.
     setLineWrapMode(QPlainTextEdit::NoWrap);

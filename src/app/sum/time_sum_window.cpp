@@ -77,16 +77,6 @@ std::vector<std::string_view> Utf8Lines(QTextBlock first, int count,
     return views;
 }
 
-// What a screen reader says of the line the text cursor is on.
-QString LineDescription(int line, const LineReading &reading) {
-    const QString number = QStringLiteral("Line %1: ").arg(line + 1);
-    if (const auto *refused = std::get_if<NotCounted>(&reading)) {
-        return number + QStringLiteral("not counted, ") + ToQString(refused->reason);
-    }
-    const std::string shown = ReadingText(reading);
-    return number + (shown.empty() ? QStringLiteral("blank") : ToQString(shown));
-}
-
 std::u16string_view Utf16(const QString &text) {
     return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
 }
@@ -491,8 +481,8 @@ void TimeSumWindow::describeCurrentLine() {
     if (line < 0 || static_cast<std::size_t>(line) >= lines_.size()) {
         return;
     }
-    const QString description =
-        LineDescription(line, lines_.reading(static_cast<std::size_t>(line)));
+    const QString description = ToQString(LineDescription(
+        static_cast<std::size_t>(line), lines_.reading(static_cast<std::size_t>(line))));
     durations_->setAccessibleDescription(description);
     durations_->readingsColumn()->setAccessibleDescription(description);
 }

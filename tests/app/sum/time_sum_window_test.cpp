@@ -190,6 +190,7 @@ private slots:
     void typingLinesShowsTheirReadingsAndTotal_data();
     void typingLinesShowsTheirReadingsAndTotal();
     void lineNotCountedShowsItsReason();
+    void screenReaderHearsNotesAndInvisibleCharacters();
     void plainNumbersCountInTheUnitChosen();
     void everyKindOfEditLeavesWhatReadingAfreshGives();
     void sendToCalculatorFillsTheFirstSet_data();
@@ -419,6 +420,51 @@ void TimeSumWindowTest::lineNotCountedShowsItsReason() {
     QCOMPARE(durations->textCursor().blockNumber(), 2);
     QCOMPARE(durations->textCursor().positionInBlock(), 0);
     QVERIFY(messages_.messages.isEmpty());
+}
+
+void TimeSumWindowTest::screenReaderHearsNotesAndInvisibleCharacters() {
+    LinesEditor *durations = sum_->durations();
+    durations->setFocus();
+    // As a file or a paste brings them: a NUL, a byte-order mark inside a
+    // line, a zero-width space in a note.
+    const QString lines = QStringLiteral("1h\n# lunch\n2h") + QChar(0) +
+                          QStringLiteral(" 30m\n\uFEFF1h\n3h # a\u200Bb");
+    durations->textCursor().insertText(lines);
+    QCOMPARE(ReadingsLine(*durations),
+             QStringLiteral("1:00:00||\u00D7 not counted|\u00D7 not counted|3:00:00"));
+    QCOMPARE(TooltipBeside(*durations, 2), QStringLiteral("an invisible character (U+0000)"));
+    QCOMPARE(TooltipBeside(*durations, 3), QStringLiteral("an invisible character (U+FEFF)"));
+
+    const auto describedAt = [durations](int line) {
+        QTextCursor cursor(durations->document()->findBlockByNumber(line));
+        durations->setTextCursor(cursor);
+        return durations->accessibleDescription();
+    };
+    QCOMPARE(describedAt(1), QStringLiteral("Line 2: note"));
+    QCOMPARE(describedAt(2),
+             QStringLiteral("Line 3: not counted, an invisible character (U+0000)"));
+    QCOMPARE(describedAt(3),
+             QStringLiteral("Line 4: not counted, an invisible character (U+FEFF)"));
+
+    // The list's text reaches a screen reader whole, each invisible character
+    // as its mark in its place; the offsets are the document's.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(durations);
+    QVERIFY(list != nullptr && list->textInterface() != nullptr);
+    const QString marked = QStringLiteral("1h\n# lunch\n2h\u2400 30m\n\u24231h\n3h # a\u2423b");
+    QCOMPARE(list->textInterface()->characterCount(), int(marked.size()));
+    QCOMPARE(list->textInterface()->text(0, -1), marked);
+    QCOMPARE(list->text(QAccessible::Value), marked);
+    const int third = durations->document()->findBlockByNumber(2).position();
+    QCOMPARE(list->textInterface()->text(third, third + 7), QStringLiteral("2h\u2400 30m"));
+    list->textInterface()->setCursorPosition(third + 2);
+    QCOMPARE(durations->textCursor().position(), third + 2);
+    QCOMPARE(list->textInterface()->cursorPosition(), third + 2);
+    // What a screen reader edits is the list itself.
+    list->editableTextInterface()->replaceText(third + 2, third + 3, QStringLiteral(" "));
+    QCOMPARE(durations->document()->findBlockByNumber(2).text(), QStringLiteral("2h  30m"));
+    QCOMPARE(durations->readingShown(2), QStringLiteral("2:30:00"));
+    QCOMPARE(list->role(), QAccessible::EditableText);
+    QVERIFY(list->state().editable && list->state().multiLine);
 }
 
 void TimeSumWindowTest::plainNumbersCountInTheUnitChosen() {

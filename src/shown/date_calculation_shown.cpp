@@ -4,6 +4,7 @@
 #include "date/date_difference.h"
 #include "date/date_facts.h"
 #include "date/date_texts.h"
+#include "date/typed_date.h"
 
 #include <array>
 #include <string>
@@ -13,8 +14,8 @@ namespace hourvane {
 namespace {
 
 // Why the field's text is no date, after the field's name.
-std::string Labelled(const char *label, const DateCheck &read) {
-    return label + std::string(std::get<Refusal>(read).message);
+std::string Labelled(const char *label, const TypedDateCheck &read) {
+    return label + std::get<std::string>(read);
 }
 
 // A part of the period: what names it in the note, its text and its count.
@@ -77,11 +78,11 @@ PeriodShown PeriodOf(Date from, const TypedPeriod &typed) {
 
 } // namespace
 
-DateCalculationShown ShownFor(const DateCalculationInputs &inputs) {
+DateCalculationShown ShownFor(const DateCalculationInputs &inputs, Date today) {
     DateCalculationShown shown;
     shown.inputs = inputs;
-    const DateCheck from = ReadTypedDate(inputs.from);
-    const DateCheck to = ReadTypedDate(inputs.to);
+    const TypedDateCheck from = ReadTypedDate(inputs.from, today);
+    const TypedDateCheck to = ReadTypedDate(inputs.to, today);
     const auto *fromDate = std::get_if<Date>(&from);
     const auto *toDate = std::get_if<Date>(&to);
     // A result needs every date it follows from; without one it stays empty.
@@ -108,7 +109,15 @@ DateCalculationShown DateCalculationAtStart(Date today) {
     DateCalculationInputs start;
     start.from = IsoDateText(today);
     start.to = start.from;
-    return ShownFor(start);
+    return ShownFor(start, today);
+}
+
+std::string DateTextOnLeaving(std::string_view typed, Date today) {
+    const TypedDateCheck read = ReadTypedDate(typed, today);
+    if (const auto *date = std::get_if<Date>(&read)) {
+        return IsoDateText(*date);
+    }
+    return std::string(typed);
 }
 
 } // namespace hourvane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string_view>
 
 namespace hourvane {
 
@@ -23,6 +24,9 @@ void PrintTo(const DateCalculationShown &shown, std::ostream *out) {
 
 namespace {
 
+// The day the rows take for today.
+constexpr Date kToday = *Date::Of({2024, 1, 31});
+
 constexpr const char *kAbout31January2024 =
     "Wednesday, day 31 of the year, ISO week 2024-W05-3, 335 days left, leap year";
 constexpr const char *kAbout31December3000 =
@@ -38,7 +42,7 @@ TEST(DateCalculationAtStartTest, ShowsEveryResultOfTodayToToday) {
         .between = {"0 days", "0", "0 days", "0"},
         .period = {"2024-01-31", "Wednesday", ""},
         .aboutFrom = kAbout31January2024};
-    EXPECT_EQ(DateCalculationAtStart(*Date::Of({2024, 1, 31})), start);
+    EXPECT_EQ(DateCalculationAtStart(kToday), start);
 }
 
 struct InputsRow {
@@ -62,7 +66,7 @@ TEST_P(DateCalculationShownForTest, ShowsWhatTheDatesAndPeriodGive) {
                                         .between = row.between,
                                         .period = row.period,
                                         .aboutFrom = row.aboutFrom};
-    EXPECT_EQ(ShownFor(row.inputs), expected) << testing::PrintToString(row);
+    EXPECT_EQ(ShownFor(row.inputs, kToday), expected) << testing::PrintToString(row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,10 +176,60 @@ INSTANTIATE_TEST_SUITE_P(
                   {"", "", "From date: Type A Date As YYYY-MM-DD"},
                   ""},
         InputsRow{"the From date before the period refused",
-                  {.from = "2024-2-3", .to = "2024-01-31", .period = {.years = "99999"}},
+                  {.from = "2024.2.3", .to = "2024-01-31", .period = {.years = "99999"}},
                   {},
                   {"", "", "From date: Type A Date As YYYY-MM-DD"},
                   ""}));
+
+// The dates in the forms people type count as their dates do, the words from
+// today, and the field is named before a hint as before every reason.
+INSTANTIATE_TEST_SUITE_P(
+    TypedForms, DateCalculationShownForTest,
+    testing::Values(
+        InputsRow{"a month's name and a day from today",
+                  {.from = "1 Jan 2024", .to = "today", .period = {.days = "1"}},
+                  {"30 days", "30", "4 weeks, 2 days", "22"},
+                  {"2024-01-02", "Tuesday", ""},
+                  kAbout1January2024},
+        InputsRow{"the year first with slashes, the To date tomorrow",
+                  {.from = " 2024/1/31", .to = "Tomorrow"},
+                  {"1 day", "1", "1 day", "1"},
+                  {"2024-01-31", "Wednesday", ""},
+                  kAbout31January2024},
+        InputsRow{"the day and month before the year",
+                  {.from = "2024-01-31", .to = "3/1/2024"},
+                  {},
+                  {"2024-01-31", "Wednesday",
+                   "To date: Write the year first, as 2024-03-01: 3/1/2024 is 1 March in some "
+                   "countries and 3 January in others"},
+                  kAbout31January2024}));
+
+struct LeavingRow {
+    std::string_view typed;
+    std::string_view shown;
+};
+
+void PrintTo(const LeavingRow &row, std::ostream *out) {
+    *out << '"' << row.typed << '"';
+}
+
+class DateTextOnLeavingTest : public testing::TestWithParam<LeavingRow> {};
+
+TEST_P(DateTextOnLeavingTest, WritesADateAsYyyyMmDdAndLeavesTheRest) {
+    const LeavingRow &row = GetParam();
+    EXPECT_EQ(DateTextOnLeaving(row.typed, kToday), row.shown) << testing::PrintToString(row);
+}
+
+// A text that is no date stays as typed, blanks and all, for the user to
+// mend.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateTextOnLeavingTest,
+    testing::Values(LeavingRow{"2024-01-31", "2024-01-31"}, LeavingRow{" 2024-12-25", "2024-12-25"},
+                    LeavingRow{"1 Mar 2024", "2024-03-01"},
+                    LeavingRow{"March 1, 2024", "2024-03-01"}, LeavingRow{"2024/3/1", "2024-03-01"},
+                    LeavingRow{"yesterday", "2024-01-30"}, LeavingRow{"3/1/2024", "3/1/2024"},
+                    LeavingRow{"2023-02-29", "2023-02-29"}, LeavingRow{" abc ", " abc "},
+                    LeavingRow{"", ""}));
 
 } // namespace
 } // namespace hourvane

@@ -69,7 +69,8 @@ void WriteChecked(QAbstractButton *choice, bool checked) {
 
 } // namespace
 
-DateCalculationWindow::DateCalculationWindow(Date today) {
+DateCalculationWindow::DateCalculationWindow(Date today, Clock clock)
+    : clock_(clock) {
     // A window to a screen reader, which Qt would take for a filler.
     PresentAs(*this, QAccessible::Window);
     setObjectName(QStringLiteral("DateCalculation"));
@@ -85,9 +86,13 @@ DateCalculationWindow::DateCalculationWindow(Date today) {
     setFixedSize(ToPixels(kClientArea).size());
 
     write(DateCalculationAtStart(today));
-    const auto recompute = [this] { write(ShownFor(inputs())); };
+    const auto recompute = [this] { write(ShownFor(inputs(), clock_())); };
     connect(from_, &QLineEdit::textChanged, this, recompute);
     connect(to_, &QLineEdit::textChanged, this, recompute);
+    // A date typed in another form is rewritten only once the user is done
+    // with it: while typing, "2024-3-1" may still become "2024-3-15".
+    connect(from_, &QLineEdit::editingFinished, this, [this] { showDateRead(from_); });
+    connect(to_, &QLineEdit::editingFinished, this, [this] { showDateRead(to_); });
     connect(countEndDate_, &QCheckBox::toggled, this, recompute);
     for (PeriodPartBox *part : parts_) {
         connect(part, &PeriodPartBox::textChanged, this, recompute);
@@ -137,6 +142,14 @@ void DateCalculationWindow::chainTabOrder() {
     chain.append(QList<QWidget *>(periodResults_.cbegin(), periodResults_.cend()));
     chain.append(aboutFrom_);
     SetTabOrder(chain);
+}
+
+void DateCalculationWindow::showDateRead(DateField *field) {
+    DateCalculationInputs now = inputs();
+    std::string &typed = field == from_ ? now.from : now.to;
+    const Date today = clock_();
+    typed = DateTextOnLeaving(typed, today);
+    write(ShownFor(now, today));
 }
 
 DateCalculationInputs DateCalculationWindow::inputs() const {

@@ -12,6 +12,10 @@ class QRadioButton;
 namespace hourvane {
 
 class DateField;
+
+// Today's date on the system clock, or the served date nearest to it.
+Date Today();
+
 class PeriodPartBox;
 class TextBox;
 
@@ -23,8 +27,12 @@ class DateCalculationWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Both dates start on `today`.
-    explicit DateCalculationWindow(Date today);
+    // The system's clock, or a test's fixed day.
+    using Clock = Date (*)();
+
+    // Both dates start on `today`; the dates typed as words ("today",
+    // "tomorrow") are counted from the day `clock` gives as they are read.
+    explicit DateCalculationWindow(Date today, Clock clock = Today);
 
     DateField *fromDate() const { return from_; }
     DateField *toDate() const { return to_; }
@@ -46,6 +54,9 @@ private:
     void buildBetween(QWidget *frame);
     void buildPeriod(QWidget *frame);
     void chainTabOrder();
+    // Writes the field's date as YYYY-MM-DD once the user has finished with
+    // it, when its text is one.
+    void showDateRead(DateField *field);
 
     // What the user has picked and typed.
     DateCalculationInputs inputs() const;
@@ -61,9 +72,7 @@ private:
     QRadioButton *subtract_ = nullptr;
     std::array<TextBox *, date_calculation_layout::kPeriodResultCount> periodResults_{};
     TextBox *aboutFrom_ = nullptr;
+    Clock clock_;
 };
-
-// Today's date on the system clock, or the served date nearest to it.
-Date Today();
 
 } // namespace hourvane

@@ -56,6 +56,8 @@ private slots:
     void showsWhatATypedFromDateGives_data();
     void showsWhatATypedFromDateGives();
     void namesTheDateFieldWhoseTextIsNoDate();
+    void readsTheFormsPeopleTypeAndShowsYyyyMmDd();
+    void hintsToWriteTheYearFirst();
     void keepsTheFirstLineOfAPastedDate_data();
     void keepsTheFirstLineOfAPastedDate();
     void takesTypingAsEverySingleLineField_data();
@@ -139,8 +141,8 @@ QCalendarWidget *OpenByF4(DateField *field) {
 
 void DateCalculationWindowTest::init() {
     windows_ = std::make_unique<WindowOpener>();
-    window_ =
-        windows_->open<DateCalculationWindow>([] { return new DateCalculationWindow(kToday); });
+    window_ = windows_->open<DateCalculationWindow>(
+        [] { return new DateCalculationWindow(kToday, [] { return kToday; }); });
     QApplication::setActiveWindow(window_);
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
@@ -215,7 +217,7 @@ void DateCalculationWindowTest::opensOnTodayWithEveryResultShown() {
 void DateCalculationWindowTest::keepsControlPropertiesOfTheLayout() {
     for (DateField *date : {window_->fromDate(), window_->toDate()}) {
         QVERIFY(!date->isReadOnly());
-        QCOMPARE(date->typingLimit(), 10);
+        QCOMPARE(date->typingLimit(), 18);
         const QCalendarWidget *calendar = date->calendarWidget();
         QCOMPARE(calendar->minimumDate(), QDate(1, 1, 1));
         QCOMPARE(calendar->maximumDate(), QDate(3000, 12, 31));
@@ -404,7 +406,7 @@ void DateCalculationWindowTest::opensTheCalendarOnTheDateTypedOrTheLastOne() {
     QTRY_VERIFY(!calendar->isVisible());
     QCOMPARE(to->text(), QStringLiteral("0999-12-31"));
 
-    retype(to, QStringLiteral("2024-02-3"));
+    retype(to, QStringLiteral("2024-02-3."));
     calendar = OpenByF4(to);
     QVERIFY(calendar != nullptr);
     QCOMPARE(calendar->selectedDate(), QDate(999, 12, 31));
@@ -412,7 +414,7 @@ void DateCalculationWindowTest::opensTheCalendarOnTheDateTypedOrTheLastOne() {
     QCOMPARE(to->text(), QStringLiteral("1000-01-01"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!calendar->isVisible());
-    QCOMPARE(to->text(), QStringLiteral("2024-02-3"));
+    QCOMPARE(to->text(), QStringLiteral("2024-02-3."));
     QCOMPARE(window_->periodResult(kPeriodNote)->text(),
              QStringLiteral("To date: Type A Date As YYYY-MM-DD"));
 
@@ -450,7 +452,7 @@ void DateCalculationWindowTest::showsWhatATypedFromDateGives_data() {
     QTest::newRow("a year after 3000")
         << "3001-01-01" << none << refused("Sorry, But The Year Must Be From 1 To 3000") << false;
     const QStringList shape = refused("Type A Date As YYYY-MM-DD");
-    QTest::newRow("one-digit month and day") << "2024-2-3" << none << shape << false;
+    QTest::newRow("another separator") << "2024.2.3" << none << shape << false;
     QTest::newRow("digits alone") << "20230231" << none << shape << false;
     QTest::newRow("a year of three digits") << "999" << none << shape << false;
     QTest::newRow("empty") << "" << none << shape << false;
@@ -495,6 +497,49 @@ void DateCalculationWindowTest::namesTheDateFieldWhoseTextIsNoDate() {
     QCOMPARE(betweenTexts(), QStringList({"1 month", "29", "4 weeks, 1 day", "21"}));
 }
 
+// A date pasted with a blank before it is taken whole, and one typed in
+// another form counts at once and is written YYYY-MM-DD once the field is
+// left or Enter is pressed; a day from today counts from the window's clock.
+void DateCalculationWindowTest::readsTheFormsPeopleTypeAndShowsYyyyMmDd() {
+    DateField *from = window_->fromDate();
+    from->setFocus();
+    from->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral(" 2024-12-25"));
+    QTest::keySequence(from, QKeySequence::Paste);
+    QCOMPARE(from->text(), QStringLiteral("2024-12-25"));
+    QCOMPARE(betweenTexts(), QStringList({"10 months, 25 days", "-329", "47 weeks", "-235"}));
+
+    DateField *to = window_->toDate();
+    retype(to, QStringLiteral("1 Mar 2024"));
+    QCOMPARE(to->text(), QStringLiteral("1 Mar 2024"));
+    QCOMPARE(betweenTexts(),
+             QStringList({"9 months, 24 days", "-299", "42 weeks, 5 days", "-213"}));
+    QTest::keyClick(to, Qt::Key_Tab);
+    QCOMPARE(to->text(), QStringLiteral("2024-03-01"));
+    QCOMPARE(betweenTexts(),
+             QStringList({"9 months, 24 days", "-299", "42 weeks, 5 days", "-213"}));
+
+    retype(from, QStringLiteral("YESTERDAY"));
+    QTest::keyClick(from, Qt::Key_Return);
+    QCOMPARE(from->text(), QStringLiteral("2024-01-30"));
+    QCOMPARE(periodTexts(), QStringList({"2024-01-30", "Tuesday", ""}));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// Day and month before the year are refused, with the order to write them
+// in; the text stays as typed for the user to mend.
+void DateCalculationWindowTest::hintsToWriteTheYearFirst() {
+    DateField *from = window_->fromDate();
+    retype(from, QStringLiteral("3/1/2024"));
+    QTest::keyClick(from, Qt::Key_Tab);
+    QCOMPARE(from->text(), QStringLiteral("3/1/2024"));
+    QCOMPARE(periodTexts(), QStringList({"", "",
+                                         "From date: Write the year first, as 2024-03-01: "
+                                         "3/1/2024 is 1 March in some countries and 3 "
+                                         "January in others"}));
+    QCOMPARE(betweenTexts(), QStringList({"", "", "", ""}));
+}
+
 void DateCalculationWindowTest::keepsTheFirstLineOfAPastedDate_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
@@ -507,11 +552,17 @@ void DateCalculationWindowTest::keepsTheFirstLineOfAPastedDate_data() {
                                   << "2024-01-03"
                                   << "28 days";
     QTest::newRow("an escape sequence") << "\x1b[2024-01-04"
-                                        << "[2024-01-0"
+                                        << "[2024-01-04"
                                         << "From date: Type A Date As YYYY-MM-DD";
     QTest::newRow("more than a date") << "2024-01-05 and on"
-                                      << "2024-01-05"
-                                      << "26 days";
+                                      << "2024-01-05 and on"
+                                      << "From date: Type A Date As YYYY-MM-DD";
+    QTest::newRow("more than the longest date") << "September 30, 2024 and on"
+                                                << "September 30, 2024"
+                                                << "8 months";
+    QTest::newRow("blanks around") << " \u00A02024-01-06  "
+                                   << "2024-01-06"
+                                   << "25 days";
 }
 
 void DateCalculationWindowTest::keepsTheFirstLineOfAPastedDate() {
@@ -554,7 +605,8 @@ void DateCalculationWindowTest::stepsADateByADayWithUpAndDown_data() {
     row("up from the last date", "3000-12-31", Qt::Key_Up, "3000-12-31", "3000-12-31");
     row("down from the first date", "0001-01-01", Qt::Key_Down, "0001-01-01", "0001-01-01");
     row("a day the month has not", "2023-02-31", Qt::Key_Up, "2023-02-31", "");
-    row("another shape", "2024-2-3", Qt::Key_Down, "2024-2-3", "");
+    row("another form", "1 Mar 2024", Qt::Key_Down, "2024-02-29", "2024-02-29");
+    row("another shape", "2024.2.3", Qt::Key_Down, "2024.2.3", "");
 }
 
 // A text that is no date is the user's to mend: a step would put another in

@@ -42,6 +42,15 @@ PeriodPartBox *MakePart(QWidget *parent, const InputSpec &row) {
     return part;
 }
 
+// Why a date's text is no date. A screen reader speaks it with its field,
+// and Tab goes from one date straight to the other; the mouse still
+// selects it to copy.
+TextBox *MakeNote(QWidget *parent, const TextBoxSpec &row) {
+    TextBox *note = MakeTextBox(parent, row, kResultStyle);
+    SetTabStop(note, false);
+    return note;
+}
+
 // A caption that names its control for a screen reader and, by its access
 // key, takes the keyboard there.
 void Caption(QWidget *parent, const LabelSpec &row, QWidget *control) {
@@ -58,6 +67,16 @@ void WriteText(TextBox *field, const std::string &text) {
 void WriteText(PeriodPartBox *part, const std::string &text) {
     const QSignalBlocker quiet(part);
     part->write(ToQString(text));
+}
+
+// A date field's note is also its description, which a screen reader
+// speaks with the field.
+void WriteNote(TextBox *note, DateField *field, const std::string &text) {
+    const QString shown = ToQString(text);
+    note->write(shown);
+    if (field->accessibleDescription() != shown) {
+        field->setAccessibleDescription(shown);
+    }
 }
 
 void WriteChecked(QAbstractButton *choice, bool checked) {
@@ -104,8 +123,10 @@ DateCalculationWindow::DateCalculationWindow(Date today) {
 void DateCalculationWindow::buildBetween(QWidget *frame) {
     from_ = MakeDateField(frame, kFromDate);
     Caption(frame, kFromCaption, from_);
+    fromNote_ = MakeNote(frame, kFromNote);
     to_ = MakeDateField(frame, kToDate);
     Caption(frame, kToCaption, to_);
+    toNote_ = MakeNote(frame, kToNote);
     countEndDate_ = MakeCheckBox(frame, kCountEndDate);
     for (std::size_t i = 0; i < between_.size(); ++i) {
         between_[i] = MakeTextBox(frame, kBetweenResults[i].field, kResultStyle);
@@ -161,6 +182,9 @@ void DateCalculationWindow::write(const DateCalculationShown &shown) {
     WriteText(parts_[kDays], in.period.days);
     WriteChecked(add_, in.period.direction == Direction::Later);
     WriteChecked(subtract_, in.period.direction == Direction::Earlier);
+
+    WriteNote(fromNote_, from_, shown.fromNote);
+    WriteNote(toNote_, to_, shown.toNote);
 
     between_[kDifference]->write(ToQString(shown.between.difference));
     between_[kTotalDays]->write(ToQString(shown.between.totalDays));

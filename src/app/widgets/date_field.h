@@ -18,7 +18,8 @@ namespace hourvane {
 // with a date the user never meant. Typing is taken as every TextBox takes
 // it, at most the ten characters of a date.
 // - F4, Alt+Down or a click on the button at its end opens the calendar, on
-//   the date typed or, when the text is none, on the last date it held.
+//   the date typed or, when the text is none, on the last date it held; its
+//   weeks start on the first day of the week of the field's locale.
 // - The field shows each day the calendar's arrows move to at once; Enter or
 //   a click picks the day, and Escape takes the field back to the text it
 //   had before the calendar opened.

@@ -54,6 +54,8 @@ private slots:
     void showsTheFourResultsOfTwoDates();
     void picksADateFromTheCalendar();
     void opensTheCalendarOnTheDateTypedOrTheLastOne();
+    void startsTheCalendarsWeeksOnTheLocalesFirstDay_data();
+    void startsTheCalendarsWeeksOnTheLocalesFirstDay();
     void showsWhatATypedFromDateGives_data();
     void showsWhatATypedFromDateGives();
     void namesTheDateFieldWhoseTextIsNoDate();
@@ -436,6 +438,52 @@ void DateCalculationWindowTest::opensTheCalendarOnTheDateTypedOrTheLastOne() {
     QTRY_VERIFY(!calendar->isVisible());
     QCOMPARE(to->text(), QStringLiteral("0999-12-31"));
     QCOMPARE(window_->toNoteField()->text(), QString());
+}
+
+void DateCalculationWindowTest::startsTheCalendarsWeeksOnTheLocalesFirstDay_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Qt::DayOfWeek>("first");
+    QTest::newRow("United States")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << Qt::Sunday;
+    QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << Qt::Monday;
+    QTest::newRow("United Kingdom")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << Qt::Monday;
+    QTest::newRow("Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt) << Qt::Saturday;
+}
+
+// The calendar's weeks start where the locale starts them, not where the
+// Date Analysis Engine's grid does: the desktop's locale, which the window
+// takes as it opens, and a locale given the window once it is open.
+void DateCalculationWindowTest::startsTheCalendarsWeeksOnTheLocalesFirstDay() {
+    QFETCH(QLocale, locale);
+    QFETCH(Qt::DayOfWeek, first);
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    const auto firstShown = [](DateField *field) {
+        QCalendarWidget *calendar = OpenByF4(field);
+        if (calendar == nullptr) {
+            return QStringLiteral("(not opened)");
+        }
+        const Qt::DayOfWeek day = calendar->firstDayOfWeek();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        return QTest::qWaitFor([calendar] { return !calendar->isVisible(); })
+                   ? QLocale::c().dayName(day)
+                   : QStringLiteral("(not closed)");
+    };
+    const QString expected = QLocale::c().dayName(first);
+
+    window_->setLocale(locale);
+    QCOMPARE(firstShown(window_->fromDate()), expected);
+    QCOMPARE(firstShown(window_->toDate()), expected);
+
+    window_->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QLocale::setDefault(locale);
+    window_ =
+        windows_->open<DateCalculationWindow>([] { return new DateCalculationWindow(kToday); });
+    QApplication::setActiveWindow(window_);
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QCOMPARE(firstShown(window_->toDate()), expected);
 }
 
 void DateCalculationWindowTest::showsWhatATypedFromDateGives_data() {

@@ -4,6 +4,7 @@
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
 #include "app/widgets/date_field.h"
+#include "app/widgets/keys.h"
 #include "app/widgets/period_part_box.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/window_placement.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -158,6 +160,14 @@ void DateCalculationWindow::chainTabOrder() {
     chain.append(QList<QWidget *>(periodResults_.cbegin(), periodResults_.cend()));
     chain.append(aboutFrom_);
     SetTabOrder(chain);
+}
+
+void DateCalculationWindow::keyPressEvent(QKeyEvent *event) {
+    if (IsPlainEscape(*event)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 DateCalculationInputs DateCalculationWindow::inputs() const {

@@ -45,6 +45,12 @@ public:
     }
     TextBox *aboutFromField() const { return aboutFrom_; }
 
+protected:
+    // Every result follows from the inputs, so closing loses nothing: Escape
+    // closes the window as it would a dialog. An open calendar takes Escape
+    // for itself and never passes it here.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void buildBetween(QWidget *frame);
     void buildPeriod(QWidget *frame);

@@ -351,6 +351,10 @@ void TimeSumWindow::keyPressEvent(QKeyEvent *event) {
         focused->click();
         return;
     }
+    if (IsPlainEscape(*event)) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -84,6 +84,9 @@ private slots:
     void accessKeysTakeTheKeyboardToTheirControls_data();
     void accessKeysTakeTheKeyboardToTheirControls();
     void worksFromTheKeyboardAlone();
+    void escapeClosesTheWindow_data();
+    void escapeClosesTheWindow();
+    void escapeClosesTheCalendarBeforeTheWindow();
     void opensOnceFromTheMainWindowAndAfreshAfterClosing();
 
 private:
@@ -1038,6 +1041,49 @@ void DateCalculationWindowTest::worksFromTheKeyboardAlone() {
     QCOMPARE(QApplication::focusWidget(), window_->periodResult(kResultDate));
     QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2024-01-20"));
+}
+
+void DateCalculationWindowTest::escapeClosesTheWindow_data() {
+    QTest::addColumn<QString>("control");
+    for (const char *control :
+         {"FromDate", "CountEndDate", "Difference", "Years", "Add", "PeriodNote", "FromNote"}) {
+        QTest::newRow(control) << QString::fromLatin1(control);
+    }
+}
+
+// Every result follows from the inputs, so nothing is lost: Escape closes
+// the window from wherever the keyboard is, as it closes the Information
+// window; Shift+Escape does not.
+void DateCalculationWindowTest::escapeClosesTheWindow() {
+    QFETCH(QString, control);
+    window_->findChild<QWidget *>(control)->setFocus();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr && window_->isAncestorOf(focused));
+    QTest::keyClick(focused, Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(window_->isVisible());
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_.isNull());
+    QVERIFY(messages_.messages.isEmpty());
+}
+
+// An open calendar takes Escape for itself, putting back the text it had;
+// the next Escape closes the window.
+void DateCalculationWindowTest::escapeClosesTheCalendarBeforeTheWindow() {
+    DateField *to = window_->toDate();
+    QCalendarWidget *calendar = OpenByF4(to);
+    QVERIFY(calendar != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(to->text(), QStringLiteral("2024-02-01"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!calendar->isVisible());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window_->windowHandle());
+    QVERIFY(window_->isVisible());
+    QCOMPARE(to->text(), QStringLiteral("2024-01-31"));
+    QCOMPARE(QApplication::focusWidget(), to);
+    QTest::keyClick(to, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_.isNull());
 }
 
 void DateCalculationWindowTest::opensOnceFromTheMainWindowAndAfreshAfterClosing() {

@@ -43,8 +43,7 @@ struct BetweenShown {
 };
 
 // The date the period reaches from the From date. A refused period leaves
-// the date and weekday empty, and its message stands in the note; so does a
-// date that is none, named by its field.
+// the date and weekday empty, and its message stands in the note.
 struct PeriodShown {
     std::string date{}; // "2024-02-29"
     std::string weekday{};
@@ -56,6 +55,10 @@ struct PeriodShown {
 // Everything the Date Calculation window shows.
 struct DateCalculationShown {
     DateCalculationInputs inputs{};
+    // Why the From date's or the To date's text is no date, beside its
+    // field; empty while it is one.
+    std::string fromNote{};
+    std::string toNote{};
     BetweenShown between{};
     PeriodShown period{};
     std::string aboutFrom{}; // the From date's facts, in one line
@@ -67,9 +70,6 @@ struct DateCalculationShown {
 // a month shorter than the From date's day.
 inline constexpr const char *kMovedToMonthEnd = "Moved to the last day of a shorter month";
 
-// What names a date field in the note, before why its text is no date.
-inline constexpr const char *kFromDateLabel = "From date: ";
-inline constexpr const char *kToDateLabel = "To date: ";
 // What names a part of the period in the note, as its caption in the window
 // does, before why its text is no part.
 inline constexpr const char *kYearsLabel = "Years: ";

@@ -36,6 +36,9 @@ public:
 
     DateField *fromDate() const { return from_; }
     DateField *toDate() const { return to_; }
+    // Why the date's text is no date, beside its field.
+    TextBox *fromNoteField() const { return fromNote_; }
+    TextBox *toNoteField() const { return toNote_; }
     QCheckBox *countEndDateBox() const { return countEndDate_; }
     TextBox *betweenResult(date_calculation_layout::BetweenResult result) const {
         return between_.at(result);
@@ -49,6 +52,12 @@ public:
         return periodResults_.at(result);
     }
     TextBox *aboutFromField() const { return aboutFrom_; }
+
+protected:
+    // Every result follows from the inputs, so closing loses nothing: Escape
+    // closes the window as it would a dialog. An open calendar takes Escape
+    // for itself and never passes it here.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildBetween(QWidget *frame);
@@ -65,6 +74,8 @@ private:
 
     DateField *from_ = nullptr;
     DateField *to_ = nullptr;
+    TextBox *fromNote_ = nullptr;
+    TextBox *toNote_ = nullptr;
     QCheckBox *countEndDate_ = nullptr;
     std::array<TextBox *, date_calculation_layout::kBetweenResultCount> between_{};
     std::array<PeriodPartBox *, date_calculation_layout::kPeriodPartCount> parts_{};

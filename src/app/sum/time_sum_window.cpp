@@ -341,6 +341,10 @@ void TimeSumWindow::keyPressEvent(QKeyEvent *event) {
         focused->click();
         return;
     }
+    if (IsPlainEscape(*event)) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -68,6 +68,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Enter presses the focused button; the window has no default button.
+    // Escape closes the window as its close box does, keeping the list.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -147,6 +147,9 @@ void DateField::openCalendar() {
     beforeCalendar_ = text();
     calendarEscaped_ = false;
     const QDate shown = ToQDate(typedDate().value_or(lastDate_));
+    // The weeks start on the day the field's locale starts them, which the
+    // calendar, a window of its own, does not follow once it is made.
+    calendar_->setFirstDayOfWeek(locale().firstDayOfWeek());
     {
         // Showing the date is not picking it.
         const QSignalBlocker quiet(calendar_);

@@ -21,7 +21,8 @@ namespace hourvane {
 // of the longest form, and the blanks around a pasted date are dropped
 // first.
 // - F4, Alt+Down or a click on the button at its end opens the calendar, on
-//   the date typed or, when the text is none, on the last date it held.
+//   the date typed or, when the text is none, on the last date it held; its
+//   weeks start on the first day of the week of the field's locale.
 // - The field shows each day the calendar's arrows move to at once; Enter or
 //   a click picks the day, and Escape takes the field back to the text it
 //   had before the calendar opened. The calendar opens on the date of any

@@ -219,6 +219,8 @@ private slots:
     void tellsOnceWhenTheListCannotBeKept();
     void exitLeavesAListThatCannotBeKeptOnTheScreen();
     void worksFromTheKeyboard();
+    void escapeClosesTheWindowKeepingTheList();
+    void escapeClosesAnOpenListBeforeTheWindow();
     void opensOnceFromTheMainWindowAndAfreshAfterClosing();
 
 private:
@@ -1178,6 +1180,56 @@ void TimeSumWindowTest::worksFromTheKeyboard() {
     sum_->action(kClearList)->setFocus();
     QTest::keyClick(sum_->action(kClearList), Qt::Key_Return);
     QCOMPARE(sum_->durations()->toPlainText(), QString());
+}
+
+// Escape closes the window as its close box does: what was typed last is
+// kept at once. Shift+Escape does not close it.
+void TimeSumWindowTest::escapeClosesTheWindowKeepingTheList() {
+    type(QStringLiteral("1:30"));
+    QTRY_COMPARE(FileBytes(keptFile()), QByteArray("1:30\n"));
+    type(QStringLiteral("\n2h"));
+    QTest::keyClick(sum_->durations(), Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(sum_->isVisible());
+    QTest::keyClick(sum_->durations(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sum_.isNull());
+    QCOMPARE(FileBytes(keptFile()), QByteArray("1:30\n2h\n"));
+    QVERIFY(messages_.messages.isEmpty());
+
+    // From a button too, and while the list cannot be kept, the first
+    // Escape leaves it on the screen, saying so, as the close box does.
+    const QString blocked = QDir(folder_->path()).filePath(QStringLiteral("data"));
+    QVERIFY(WriteBytes(blocked, "not a folder"));
+    sum_ = new TimeSumWindow(messages_, {blocked, dialogs_, nullptr});
+    sum_->show();
+    type(QStringLiteral("45m"));
+    QTRY_COMPARE(messages_.messages.size(), 1);
+    sum_->action(kCopyTotal)->setFocus();
+    QTest::keyClick(sum_->action(kCopyTotal), Qt::Key_Escape);
+    QCOMPARE(messages_.messages.size(), 2);
+    QVERIFY(sum_->isVisible());
+    QTest::keyClick(sum_->action(kCopyTotal), Qt::Key_Escape);
+    QVERIFY(!sum_->isVisible());
+    delete sum_;
+}
+
+// An open list of Plain numbers takes Escape for itself and closes; the
+// next Escape closes the window.
+void TimeSumWindowTest::escapeClosesAnOpenListBeforeTheWindow() {
+    type(QStringLiteral("90"));
+    QComboBox *plain = sum_->plainNumbersList();
+    plain->setFocus();
+    plain->showPopup();
+    QWidget *popup = QApplication::activePopupWidget();
+    QVERIFY(popup != nullptr);
+    QTest::keyClick(popup->focusWidget() != nullptr ? popup->focusWidget() : popup, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(sum_->isVisible());
+    QCOMPARE(QApplication::focusWidget(), plain);
+    QTest::keyClick(plain, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sum_.isNull());
+    QCOMPARE(FileBytes(keptFile()), QByteArray("90\n"));
 }
 
 void TimeSumWindowTest::opensOnceFromTheMainWindowAndAfreshAfterClosing() {

@@ -72,10 +72,12 @@ void WriteText(PeriodPartBox *part, const std::string &text) {
 }
 
 // A date field's note is also its description, which a screen reader
-// speaks with the field.
+// speaks with the field. A hint can be longer than its box shows; its
+// tooltip holds it whole.
 void WriteNote(TextBox *note, DateField *field, const std::string &text) {
     const QString shown = ToQString(text);
     note->write(shown);
+    note->setToolTip(shown);
     if (field->accessibleDescription() != shown) {
         field->setAccessibleDescription(shown);
     }

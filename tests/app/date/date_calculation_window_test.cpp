@@ -604,9 +604,11 @@ void DateCalculationWindowTest::hintsToWriteTheYearFirst() {
     retype(from, QStringLiteral("3/1/2024"));
     QTest::keyClick(from, Qt::Key_Tab);
     QCOMPARE(from->text(), QStringLiteral("3/1/2024"));
-    QCOMPARE(window_->fromNoteField()->text(),
-             QStringLiteral("Write the year first, as 2024-03-01: 3/1/2024 is 1 March in some "
-                            "countries and 3 January in others"));
+    const QString hint = QStringLiteral("Write the year first, as 2024-03-01: 3/1/2024 is 1 March "
+                                        "in some countries and 3 January in others");
+    QCOMPARE(window_->fromNoteField()->text(), hint);
+    // Longer than its box shows, the hint is whole in the note's tooltip.
+    QCOMPARE(window_->fromNoteField()->toolTip(), hint);
     QCOMPARE(periodTexts(), QStringList({"", "", ""}));
     QCOMPARE(betweenTexts(), QStringList({"", "", "", ""}));
 }

@@ -93,6 +93,7 @@ QString WithLineBreaks(const QString &text, InsertionPoint at) {
 TimeSumWindow::TimeSumWindow(MessageSink &messages, const TimeSumSetup &setup)
     : messages_(messages)
     , dialogs_(setup.dialogs)
+    , dialogFolder_(setup.dataFolder)
     , calculator_(setup.calculator)
     , calculatorWidget_(calculator_ != nullptr ? calculator_->firstSetWidget() : nullptr)
     , keeper_(
@@ -249,10 +250,10 @@ void TimeSumWindow::build() {
 }
 
 void TimeSumWindow::chainTabOrder() {
-    // The note's buttons above the list, when they are shown; the list, what
-    // it counts and where the first refusal is, the results in reading
-    // order, then what can be done with them.
-    QList<QWidget *> chain{takeOver_, startSeparate_, durations_, plain_, goToNotCounted_};
+    // In reading order: the note's buttons above the list, when they are
+    // shown; the list, where the first refusal is and what the list counts,
+    // the results, then what can be done with them.
+    QList<QWidget *> chain{takeOver_, startSeparate_, durations_, goToNotCounted_, plain_};
     for (const Result result :
          {kTotal, kInHours, kAverage, kInMinutes, kLinesCounted, kInSeconds}) {
         chain.append(results_[result]);
@@ -419,10 +420,13 @@ void TimeSumWindow::sendTotal() {
 }
 
 void TimeSumWindow::openList() {
-    const QString path = dialogs_.fileToOpen(this, QStringLiteral("Open List"));
+    const QString path =
+        dialogs_.fileToOpen(this, QStringLiteral("Open List"), dialogFolder_.start());
     if (path.isEmpty()) {
         return;
     }
+    // Also when the file is no list: the right one is likely beside it.
+    dialogFolder_.used(path);
     const auto read = ReadListFile(path);
     if (const auto *problem = std::get_if<ListFileProblem>(&read)) {
         messages_.show(this, NotOpenedMessage(path, *problem));
@@ -432,14 +436,17 @@ void TimeSumWindow::openList() {
 }
 
 void TimeSumWindow::saveList() {
-    const QString path = dialogs_.fileToSave(this, QStringLiteral("Save List"));
+    const QString path =
+        dialogs_.fileToSave(this, QStringLiteral("Save List"), dialogFolder_.start());
     if (path.isEmpty()) {
         return;
     }
     if (!WriteListFile(path, listText())) {
+        // Not where the next Save As opens: the user cannot save there.
         messages_.show(this, NotSavedMessage(path));
         return;
     }
+    dialogFolder_.used(path);
     // A separate list saved so may be closed without a word.
     durations_->document()->setModified(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/dialog_folder.h"
 #include "app/common/message_sink.h"
 #include "app/sum/list_keeper.h"
 #include "app/sum/sum_layout.h"
@@ -25,7 +26,8 @@ class TextBox;
 
 // What the Time Sum works with besides its messages.
 struct TimeSumSetup {
-    // Where the list is kept between runs.
+    // Where the list, and the folder Open and Save As last used, are kept
+    // between runs.
     QString dataFolder;
     // Where Open and Save As ask which file.
     FileDialogs &dialogs;
@@ -106,6 +108,7 @@ private:
 
     MessageSink &messages_;
     FileDialogs &dialogs_;
+    DialogFolder dialogFolder_;
     FirstSetReceiver *calculator_;
     // The widget of calculator_, null once it has gone; calculator_ is used
     // only while it is not.

@@ -175,6 +175,13 @@ const QString kSeparate = QStringLiteral(
     "A separate list, not saved for next time; the other copy's list stays as it is. Save As... "
     "keeps this one in a file of your choice.");
 
+// How the program is ended: by File > Exit or by closing the main window.
+void AddEndRows() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("File > Exit") << "exit";
+    QTest::newRow("the main window closed") << "close";
+}
+
 } // namespace
 
 class TimeSumWindowTest : public QObject {
@@ -200,6 +207,7 @@ private slots:
     void copiesTheTotalAsShown();
     void clearAndOpenAreUndone();
     void opensAndSavesUtf8TextFiles();
+    void fileDialogsOpenInTheFolderLastUsed();
     void readsListFilesAsTheCommandLineDoes_data();
     void readsListFilesAsTheCommandLineDoes();
     void refusesToOpenAFileThatIsNoList_data();
@@ -217,6 +225,9 @@ private slots:
     void keepsAnUnreadableListAside_data();
     void keepsAnUnreadableListAside();
     void tellsOnceWhenTheListCannotBeKept();
+    void endingTheProgramKeepsTheListAndClosesEveryWindow_data();
+    void endingTheProgramKeepsTheListAndClosesEveryWindow();
+    void exitLeavesAListThatCannotBeKeptOnTheScreen_data();
     void exitLeavesAListThatCannotBeKeptOnTheScreen();
     void worksFromTheKeyboard();
     void escapeClosesTheWindowKeepingTheList();
@@ -230,6 +241,10 @@ private:
     void closeWindow();
     void reopen();
     void type(const QString &lines);
+    // Ends the program as the test's row says, by File > Exit or by closing
+    // the main window, in its own event loop; the code it ends with, 1 when
+    // it goes on.
+    int endProgram(const QString &how);
     QString keptFile() const {
         return QDir(folder_->path()).filePath(QStringLiteral("time-sum.txt"));
     }
@@ -584,8 +599,9 @@ void TimeSumWindowTest::sendToCalculatorIsDisabledWithoutATimeSet() {
     QVERIFY(!send->isEnabled());
     sum_->action(kClearList)->click();
     QVERIFY(send->isEnabled());
-    // Without the main window there is no calculator to send to.
-    main_->close();
+    // Without the main window there is no calculator to send to. Closed, it
+    // would take the Time Sum with it but for a list that cannot be kept.
+    delete main_;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_VERIFY(!send->isEnabled());
     send->click();
@@ -716,6 +732,44 @@ void TimeSumWindowTest::opensAndSavesUtf8TextFiles() {
     QCOMPARE(messages_.messages[0].title, QStringLiteral("Time Sum"));
     QVERIFY2(messages_.messages[0].text.endsWith(QLatin1String("\ncould not be written.")),
              qPrintable(messages_.messages[0].text));
+}
+
+// Open... and Save As... open in the folder a list was last opened from or
+// saved to, also in the next run; before that, and once that folder has
+// gone, in the user's Documents folder, never in the working folder.
+void TimeSumWindowTest::fileDialogsOpenInTheFolderLastUsed() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString lists = QDir(elsewhere.path()).filePath(QStringLiteral("lists"));
+    QVERIFY(QDir().mkdir(lists));
+
+    sum_->action(kOpenList)->click();
+    sum_->action(kSaveList)->click();
+    QCOMPARE(dialogs_.startedIn, QStringList({documents, documents}));
+
+    type(QStringLiteral("1h"));
+    dialogs_.toSave = QDir(lists).filePath(QStringLiteral("week.txt"));
+    sum_->action(kSaveList)->click();
+    dialogs_.toSave.clear();
+    sum_->action(kOpenList)->click();
+    QCOMPARE(dialogs_.startedIn.last(), lists);
+
+    // The next run of the program opens its window afresh.
+    reopen();
+    sum_->action(kSaveList)->click();
+    QCOMPARE(dialogs_.startedIn.last(), lists);
+    dialogs_.toOpen = QDir(elsewhere.path()).filePath(QStringLiteral("day.txt"));
+    QVERIFY(WriteBytes(dialogs_.toOpen, "2h\n"));
+    sum_->action(kOpenList)->click();
+    dialogs_.toOpen.clear();
+    sum_->action(kOpenList)->click();
+    QCOMPARE(dialogs_.startedIn.last(), elsewhere.path());
+
+    QVERIFY(elsewhere.remove());
+    sum_->action(kOpenList)->click();
+    QCOMPARE(dialogs_.startedIn.last(), documents);
+    QVERIFY(messages_.messages.isEmpty());
 }
 
 // The files beside the command line's expectations of them: each opened
@@ -1128,9 +1182,47 @@ void TimeSumWindowTest::tellsOnceWhenTheListCannotBeKept() {
     delete sum_;
 }
 
-// File > Exit ends the program only once the list is kept: while it cannot
-// be saved, the window stays on the screen with the list, saying so.
+int TimeSumWindowTest::endProgram(const QString &how) {
+    QTimer::singleShot(0, main_, [this, how] {
+        if (how == QLatin1String("exit")) {
+            main_->exitItem()->trigger();
+        } else {
+            main_->close();
+        }
+    });
+    // Long enough for the program to end, which it does at once.
+    QTimer goesOn;
+    goesOn.setSingleShot(true);
+    connect(&goesOn, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    goesOn.start(200);
+    return QApplication::exec();
+}
+
+void TimeSumWindowTest::endingTheProgramKeepsTheListAndClosesEveryWindow_data() {
+    AddEndRows();
+}
+
+// Closing the main window ends the program as File > Exit does: the Time
+// Sum goes with it, its list kept for next time.
+void TimeSumWindowTest::endingTheProgramKeepsTheListAndClosesEveryWindow() {
+    QFETCH(QString, how);
+    type(QStringLiteral("1h\n2h"));
+    QCOMPARE(endProgram(how), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(main_.isNull());
+    QVERIFY(sum_.isNull());
+    QCOMPARE(FileBytes(keptFile()), QByteArray("1h\n2h\n"));
+}
+
+void TimeSumWindowTest::exitLeavesAListThatCannotBeKeptOnTheScreen_data() {
+    AddEndRows();
+}
+
+// File > Exit, or the main window's close, ends the program only once the
+// list is kept: while it cannot be saved, the window stays on the screen
+// with the list, saying so.
 void TimeSumWindowTest::exitLeavesAListThatCannotBeKeptOnTheScreen() {
+    QFETCH(QString, how);
     closeWindow();
     const QString blocked = QDir(folder_->path()).filePath(QStringLiteral("data"));
     QVERIFY(WriteBytes(blocked, "not a folder"));
@@ -1139,10 +1231,7 @@ void TimeSumWindowTest::exitLeavesAListThatCannotBeKeptOnTheScreen() {
     type(QStringLiteral("1h"));
     QTRY_COMPARE(messages_.messages.size(), 1);
 
-    // The program's own event loop, which File > Exit would end with 0.
-    QTimer::singleShot(0, main_, [this] { main_->exitItem()->trigger(); });
-    QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(1); });
-    QCOMPARE(QApplication::exec(), 1);
+    QCOMPARE(endProgram(how), 1);
     QVERIFY(sum_->isVisible());
     QCOMPARE(messages_.messages.size(), 2);
     QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1h"));
@@ -1163,7 +1252,7 @@ void TimeSumWindowTest::worksFromTheKeyboard() {
         names << widget->objectName();
     }
     QCOMPARE(names.join(QLatin1Char(' ')),
-             QStringLiteral("Durations PlainNumbers GoToNotCounted Total TotalInHours Average "
+             QStringLiteral("Durations GoToNotCounted PlainNumbers Total TotalInHours Average "
                             "TotalInMinutes LinesCounted TotalInSeconds CopyTotal SendTotal "
                             "OpenList SaveList ClearList Durations"));
     QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1,5h\n1h"));

@@ -60,6 +60,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"+ 45 sec", Counted(0, 0, 45)}, Reading{"-0h", Counted(0, 0, 0)},
                     Reading{"000000000000000000000000001h", Counted(1, 0, 0)}));
 
+// Weeks are a unit as the others are: seven days, once a line, their
+// fractions exact, and within the same bound of 10^9 hours.
+INSTANTIATE_TEST_SUITE_P(
+    Weeks, ReadSumLineTest,
+    testing::Values(Reading{"2w 3d", Counted(408, 0, 0)}, Reading{"1 week", Counted(168, 0, 0)},
+                    Reading{"1.5 weeks", Counted(252, 0, 0)}, Reading{"2 WKS", Counted(336, 0, 0)},
+                    Reading{"1wk 1d 1h 1m 1s", Counted(193, 1, 1)},
+                    Reading{"1s 1w", Counted(168, 0, 1)},
+                    Reading{"-1W", Negated(Counted(168, 0, 0))},
+                    Reading{"0.123456789w", Counted(20, 44, 26, 665987)},
+                    Reading{"0.00000001w", Counted(0, 0, 0, 6048)},
+                    Reading{"5952380w 22h", Counted(999999862, 0, 0)},
+                    Reading{"5952381w", NotCounted{kTooLargeReason}},
+                    Reading{std::string(20, '9') + "w " + std::string(20, '9') + "d " +
+                                std::string(20, '9') + "h " + std::string(20, '9') + "m " +
+                                std::string(20, '9') + "s",
+                            NotCounted{kTooLargeReason}},
+                    Reading{"1w 2 weeks", NotCounted{"unit \"w\" twice"}},
+                    Reading{"1 wk 1 wks", NotCounted{"unit \"w\" twice"}}));
+
 // Every kind of line that is not counted, each with the reason it shows.
 INSTANTIATE_TEST_SUITE_P(
     NotCountedLines, ReadSumLineTest,

@@ -14,6 +14,13 @@ enum class PlainNumbers {
     Seconds,
 };
 
+// What the two parts of a clock form such as "3:45" stand for; three parts
+// are hours, minutes and seconds under either.
+enum class ColonTimes {
+    HoursMinutes,   // the default: h:mm, a time sheet's 3 h 45 min
+    MinutesSeconds, // m:ss, a playlist's 3 min 45 s
+};
+
 // A line with nothing to count: empty, blanks only or a note only.
 struct BlankLine {
     friend bool operator==(const BlankLine &, const BlankLine &) = default;
@@ -49,8 +56,10 @@ using LineReading = std::variant<BlankLine, CountedEntry, NotCounted>;
 // A line holding U+FFFD, which the reader of a list's file puts in place of
 // bytes that are no text (list_text.h), is not counted, its note too.
 // Reading allocates nothing, and a reason is a constant of the program's
-// whole run, so readings can be kept beside the lines.
-LineReading ReadSumLine(std::string_view line, PlainNumbers plain = PlainNumbers::NotCounted);
+// whole run, so readings can be kept beside the lines. With `colon` as
+// m:ss, a clock form of two parts is minutes and seconds ("3:45").
+LineReading ReadSumLine(std::string_view line, PlainNumbers plain = PlainNumbers::NotCounted,
+                        ColonTimes colon = ColonTimes::HoursMinutes);
 
 // A file's first line without the UTF-8 byte-order mark that may open it;
 // any other text unchanged.

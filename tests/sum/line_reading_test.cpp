@@ -189,6 +189,58 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainReading{kSeconds, "3599999999999.9999994",
                                  Counted(999999999, 59, 59, 999999)}));
 
+struct ColonReading {
+    ColonTimes colon;
+    std::string line;
+    LineReading expected;
+};
+
+void PrintTo(const ColonReading &row, std::ostream *out) {
+    *out << '"' << row.line << "\" with colon times as "
+         << (row.colon == ColonTimes::MinutesSeconds ? "m:ss" : "h:mm");
+}
+
+class ColonTimesTest : public testing::TestWithParam<ColonReading> {};
+
+TEST_P(ColonTimesTest, ReadsTwoPartsInTheChosenUnits) {
+    const auto &[colon, line, expected] = GetParam();
+    EXPECT_EQ(ReadSumLine(line, PlainNumbers::NotCounted, colon), expected)
+        << "line \"" << line << "\"";
+}
+
+constexpr ColonTimes kHoursMinutes = ColonTimes::HoursMinutes;
+constexpr ColonTimes kMinutesSeconds = ColonTimes::MinutesSeconds;
+
+// With m:ss two parts are minutes and seconds under the rules h:mm has:
+// the first part whole and of any size, the last one of any size too and
+// with a fraction if need be. Three parts are h:mm:ss either way.
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ColonTimesTest,
+    testing::Values(
+        ColonReading{kHoursMinutes, "3:45", Counted(3, 45, 0)},
+        ColonReading{kMinutesSeconds, "3:45", Counted(0, 3, 45)},
+        ColonReading{kMinutesSeconds, "90:30", Counted(1, 30, 30)},
+        ColonReading{kMinutesSeconds, "3:45.5", Counted(0, 3, 45, 500000)},
+        ColonReading{kMinutesSeconds, "0:0.0000005", Counted(0, 0, 0, 1)},
+        ColonReading{kMinutesSeconds, "0:90", Counted(0, 1, 30)},
+        ColonReading{kMinutesSeconds, "- 4:05 # encore", Negated(Counted(0, 4, 5))},
+        ColonReading{kMinutesSeconds, "1:30:45", Counted(1, 30, 45)},
+        ColonReading{kMinutesSeconds, "0:0:1.25", Counted(0, 0, 1, 250000)},
+        ColonReading{kMinutesSeconds, "59999999999:59.9999994", Counted(999999999, 59, 59, 999999)},
+        ColonReading{kMinutesSeconds, "60000000000:00", NotCounted{kTooLargeReason}},
+        ColonReading{kMinutesSeconds, "3.5:45", NotCounted{kClockFractionReason}},
+        ColonReading{kMinutesSeconds, "3:", NotCounted{kEmptyClockPartReason}},
+        ColonReading{kMinutesSeconds, "3:45 s", NotCounted{kClockBlankReason}},
+        // Units and plain numbers are read as before; the advice
+        // to write a clock form names the one chosen.
+        ColonReading{kMinutesSeconds, "3m 45s", Counted(0, 3, 45)},
+        ColonReading{kMinutesSeconds, "7.5", NotCounted{"no unit: add h, m or s, or write m:ss"}},
+        ColonReading{kMinutesSeconds, "1:2:3:4",
+                     NotCounted{"too many colons: write m:ss or h:mm:ss"}},
+        ColonReading{kMinutesSeconds, "1h 2:3:4:5",
+                     NotCounted{"too many colons: write m:ss or h:mm:ss"}},
+        ColonReading{kHoursMinutes, "1:2:3:4", NotCounted{kTooManyColonsReason}}));
+
 TEST(WithoutByteOrderMark, DropsOnlyTheMarkOpeningAFile) {
     EXPECT_EQ(ReadSumLine(WithoutByteOrderMark("\xEF\xBB\xBF"
                                                "1h 30m\r")),

@@ -3,6 +3,7 @@
 #include "cli/list_text_source.h"
 #include "cli/not_counted_lines.h"
 #include "cli/subcommands.h"
+#include "sum/colon_times.h"
 #include "sum/exact_sum.h"
 #include "sum/line_reading.h"
 #include "sum/show_sum.h"
@@ -28,7 +29,7 @@ constexpr std::string_view kStandardInput = "-";
 
 struct Operands {
     std::string plain; // hours, minutes or seconds; empty for not counted
-    std::string colon; // h:mm or m:ss; empty for h:mm
+    std::string colon; // a name of kColonTimesForms; empty for h:mm
     std::vector<std::string> files;
 };
 
@@ -40,8 +41,13 @@ PlainNumbers PlainNumbersOf(const std::string &unit) {
     return found != units.end() ? found->second : PlainNumbers::NotCounted;
 }
 
-ColonTimes ColonTimesOf(const std::string &form) {
-    return form == "m:ss" ? ColonTimes::MinutesSeconds : ColonTimes::HoursMinutes;
+// The names --colon takes, which it has checked already.
+std::vector<std::string> ColonTimesNames() {
+    std::vector<std::string> names;
+    for (const ColonTimesForm &form : kColonTimesForms) {
+        names.emplace_back(form.name);
+    }
+    return names;
 }
 
 // Adds the lines of one file or of standard input to the sum, reporting
@@ -109,7 +115,8 @@ void AddSumCommand(CommandLine &line) {
                   .input = R"(1:30:45\n2h 15m\n45m\n)"},
                  [operands](ActionContext &context) -> Outcome {
                      const PlainNumbers plain = PlainNumbersOf(operands->plain);
-                     const ColonTimes colon = ColonTimesOf(operands->colon);
+                     const ColonTimes colon =
+                         ColonTimesNamed(operands->colon).value_or(ColonTimes::HoursMinutes);
                      const std::vector<std::string> names =
                          operands->files.empty()
                              ? std::vector<std::string>{std::string(kStandardInput)}
@@ -138,7 +145,7 @@ void AddSumCommand(CommandLine &line) {
                     "What the two parts of 3:45 are: hours and\nminutes (h:mm, the default) or "
                     "minutes and\nseconds (m:ss); three parts are always h:mm:ss")
         ->type_name("h:mm|m:ss")
-        ->transform(CLI::IsMember({"h:mm", "m:ss"}, CLI::ignore_case).description(""));
+        ->transform(CLI::IsMember(ColonTimesNames(), CLI::ignore_case).description(""));
 }
 
 } // namespace hourvane::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sum/colon_times.h"
+
 #include <cstdint>
 #include <string_view>
 #include <variant>
@@ -12,13 +14,6 @@ enum class PlainNumbers {
     Hours,
     Minutes,
     Seconds,
-};
-
-// What the two parts of a clock form such as "3:45" stand for; three parts
-// are hours, minutes and seconds under either.
-enum class ColonTimes {
-    HoursMinutes,   // the default: h:mm, a time sheet's 3 h 45 min
-    MinutesSeconds, // m:ss, a playlist's 3 min 45 s
 };
 
 // A line with nothing to count: empty, blanks only or a note only.

@@ -153,6 +153,7 @@ void AccessibilityTest::speaksNamesAPersonUnderstands_data() {
     row("TimeSum", "LinesCounted", "Lines counted");
     row("TimeSum", "Average", "Average");
     row("TimeSum", "PlainNumbers", "Plain numbers");
+    row("TimeSum", "ColonTimes", "Colon times");
     row("TimeSum", "GoToNotCounted", "Go to the first line not counted");
     row("TimeSum", "SendTotal", "Send To Calculator");
     row("DateCalculation", "FromDate", "From date");

@@ -43,7 +43,7 @@ using LineReading = std::variant<BlankLine, CountedEntry, NotCounted>;
 // count for nothing. What is left is an optional sign ('-' subtracts) and one
 // duration: h:mm or h:mm:ss ("1:30", "0:0:1.25", minutes and seconds may
 // reach 60 and more), one or more terms of a number and a unit ("1h 30m",
-// "2h15m", "1 hour 20 minutes", "3d 4h"; d, h, m, s and their words, each at
+// "2h15m", "1 hour 20 minutes", "2w 3d"; w, d, h, m, s and their words, each at
 // most once), or a plain number, counted only in the unit `plain` gives it.
 // Numbers are decimal digits with at most one period; a comma anywhere before
 // the note refuses the line. The exact value is rounded once to whole

@@ -81,6 +81,16 @@ _hourvane_cli() {
     local choices= any_case=false
     if [[ -n $expects_value ]]; then
         [[ $expects_value == *'|'* ]] && choices=${expects_value//|/ } any_case=true
+        # A value with a colon ("--colon m:ss"): where bash breaks words at
+        # colons, it puts a reply in place of what follows the last one.
+        if [[ $cur == *:* && ${COMP_WORDBREAKS-} == *:* ]]; then
+            local before=${cur%"${cur##*:}"} after_colon=
+            for word in $choices; do
+                [[ $word == "$before"* ]] && after_colon+=" ${word#"$before"}"
+            done
+            choices=$after_colon
+            cur=${cur##*:}
+        fi
     elif ! $after_dashes && [[ $cur == -* ]]; then
         choices=$(printf '%s\n' "${options[@]}" | sort -u)
     elif [[ -z $command ]]; then

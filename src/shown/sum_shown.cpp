@@ -61,6 +61,7 @@ SumShown ShownFor(const SumLines &lines, ListUse use) {
     shown.listReadOnly = use == ListUse::OpenElsewhere || use == ListUse::StillOpenElsewhere;
     shown.canTakeOver = shown.listReadOnly;
     shown.plain = lines.plain();
+    shown.colon = lines.colon();
     shown.notCounted = NotCountedText(lines.notCounted());
     shown.canGoToNotCounted = lines.notCounted() > 0;
     const std::optional<SumTexts> texts = ShowSum(lines.sum());

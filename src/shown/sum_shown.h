@@ -25,6 +25,7 @@ enum class ListUse {
 // from the SumLines they were read into.
 struct SumShown {
     PlainNumbers plain = PlainNumbers::NotCounted; // the choice of "Plain numbers:"
+    ColonTimes colon = ColonTimes::HoursMinutes;   // the choice of "Colon times:"
     std::string total{};
     std::string inHours{};
     std::string inMinutes{};

@@ -95,25 +95,29 @@ constexpr std::string_view ReasonInsideClock(std::string_view text, std::size_t 
     return ReasonForCharacter(text, i);
 }
 
-// The seconds of each part of h:mm and of h:mm:ss: the units' own, so the
-// reader's bound for each unit once holds here too.
+// The seconds of each part of h:mm, m:ss and h:mm:ss: the units' own, so
+// the reader's bound for each unit once holds here too.
 constexpr std::array<std::int64_t, 2> kHoursMinutes = {RowOf(SumUnit::Hours).seconds,
                                                        RowOf(SumUnit::Minutes).seconds};
+constexpr std::array<std::int64_t, 2> kMinutesSeconds = {RowOf(SumUnit::Minutes).seconds,
+                                                         RowOf(SumUnit::Seconds).seconds};
 constexpr std::array<std::int64_t, 3> kHoursMinutesSeconds = {RowOf(SumUnit::Hours).seconds,
                                                               RowOf(SumUnit::Minutes).seconds,
                                                               RowOf(SumUnit::Seconds).seconds};
 
-// h:mm or h:mm:ss by the number of colons: hours and minutes before a colon are
-// whole, the last part may have a fraction.
-WhyNotCounted ReadClockForm(std::string_view text, EntryValue &value) {
+// h:mm (or m:ss) or h:mm:ss by the number of colons: the parts before a
+// colon are whole, the last part may have a fraction.
+WhyNotCounted ReadClockForm(std::string_view text, ColonTimes colon, EntryValue &value) {
     std::size_t colons = 0;
     for (const char c : text) {
         colons += c == ':' ? 1 : 0;
     }
+    const bool minutesSeconds = colon == ColonTimes::MinutesSeconds;
     if (colons > 2) {
-        return kTooManyColonsReason;
+        return minutesSeconds ? kTooManyColonsMinutesSecondsReason : kTooManyColonsReason;
     }
     const std::size_t parts = colons + 1;
+    const std::array<std::int64_t, 2> &twoParts = minutesSeconds ? kMinutesSeconds : kHoursMinutes;
     std::size_t i = 0;
     for (std::size_t part = 0; part < parts; ++part) {
         const DecimalNumber number = ScanNumber(text, i);
@@ -134,7 +138,7 @@ WhyNotCounted ReadClockForm(std::string_view text, EntryValue &value) {
         if (!last && number.hasPeriod) {
             return kClockFractionReason;
         }
-        value.add(number, parts == 2 ? kHoursMinutes[part] : kHoursMinutesSeconds[part]);
+        value.add(number, parts == 2 ? twoParts[part] : kHoursMinutesSeconds[part]);
         ++i; // past the colon, or past the end after the last part
     }
     return std::nullopt;
@@ -143,7 +147,7 @@ WhyNotCounted ReadClockForm(std::string_view text, EntryValue &value) {
 // Terms of a number and a unit, each unit at most once, or one plain number;
 // `first` is the number at the start of the text.
 WhyNotCounted ReadUnitForm(std::string_view text, const DecimalNumber &first, PlainNumbers plain,
-                           EntryValue &value) {
+                           ColonTimes colon, EntryValue &value) {
     std::array<bool, kSumUnits.size()> used{};
     std::size_t terms = 0;
     std::size_t i = 0;
@@ -164,7 +168,8 @@ WhyNotCounted ReadUnitForm(std::string_view text, const DecimalNumber &first, Pl
         if (word.empty()) {
             if (i == text.size() && terms == 0) {
                 if (plain == PlainNumbers::NotCounted) {
-                    return kNoUnitReason;
+                    return colon == ColonTimes::MinutesSeconds ? kNoUnitMinutesSecondsReason
+                                                               : kNoUnitReason;
                 }
                 const SumUnit unit = plain == PlainNumbers::Hours     ? SumUnit::Hours
                                      : plain == PlainNumbers::Minutes ? SumUnit::Minutes
@@ -287,7 +292,7 @@ WhyNotCounted ReasonOfPastedText(std::string_view duration, std::string_view why
 
 } // namespace
 
-LineReading ReadSumLine(std::string_view line, PlainNumbers plain) {
+LineReading ReadSumLine(std::string_view line, PlainNumbers plain, ColonTimes colon) {
     // Before the note is cut off: what the file held there is unknown, a
     // '#' or a digit too.
     if (line.find(kNotTextMark) != std::string_view::npos) {
@@ -318,8 +323,8 @@ LineReading ReadSumLine(std::string_view line, PlainNumbers plain) {
     const DecimalNumber first = ScanNumber(duration, 0);
     const bool clock = first.end < duration.size() && duration[first.end] == ':';
     EntryValue value;
-    WhyNotCounted why =
-        clock ? ReadClockForm(duration, value) : ReadUnitForm(duration, first, plain, value);
+    WhyNotCounted why = clock ? ReadClockForm(duration, colon, value)
+                              : ReadUnitForm(duration, first, plain, colon, value);
     if (why) {
         if (const WhyNotCounted pasted = ReasonOfPastedText(duration, *why)) {
             return NotCounted{*pasted};
@@ -329,7 +334,7 @@ LineReading ReadSumLine(std::string_view line, PlainNumbers plain) {
         }
         if (!clock && duration.find(':') != std::string_view::npos) {
             EntryValue unused;
-            why = ReadClockForm(duration, unused);
+            why = ReadClockForm(duration, colon, unused);
         }
         return NotCounted{*why};
     }

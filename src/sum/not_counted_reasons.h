@@ -44,6 +44,11 @@ inline constexpr std::string_view kLonePeriodReason = "period without digits";
 inline constexpr std::string_view kTwoPeriodsReason = "two decimal points in one number";
 inline constexpr std::string_view kExponentReason = "exponent: write the number out in full";
 inline constexpr std::string_view kTooManyColonsReason = "too many colons: write h:mm or h:mm:ss";
+// The two that advise a clock form, while colon times are read as m:ss.
+inline constexpr std::string_view kNoUnitMinutesSecondsReason =
+    "no unit: add h, m or s, or write m:ss";
+inline constexpr std::string_view kTooManyColonsMinutesSecondsReason =
+    "too many colons: write m:ss or h:mm:ss";
 inline constexpr std::string_view kEmptyClockPartReason = "empty part in h:mm:ss";
 inline constexpr std::string_view kClockFractionReason =
     "fraction before a colon: only the last part of h:mm:ss may have one";

@@ -272,6 +272,11 @@ void AccessibilityTest::dropDownListsSpeakTheirLabelAndTheirChoice_data() {
                                    << "PlainNumbersCaption"
                                    << "Plain numbers"
                                    << "minutes";
+    QTest::newRow("Colon times") << "TimeSum"
+                                 << "ColonTimes"
+                                 << "ColonTimesCaption"
+                                 << "Colon times"
+                                 << "m:ss";
 }
 
 void AccessibilityTest::dropDownListsSpeakTheirLabelAndTheirChoice() {

@@ -36,7 +36,13 @@ weekday -- 1 Ap|April
 add --|--help --json --version
 add 1:30:45 |
 --json convert m|minutes
-sum --|--help --json --plain --version
+sum --|--colon --help --json --plain --version
+sum --colon |h:mm m:ss
+sum --colon m|m:ss
+sum --colon m:|ss
+sum --colon h:m|mm
+sum --colon h:s|
+sum --plain hours --colon h|h:mm
 sum --plain |hours minutes seconds
 sum --plain m|minutes
 sum --plain Ho|hours

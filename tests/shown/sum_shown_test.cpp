@@ -12,11 +12,12 @@
 namespace hourvane {
 
 void PrintTo(const SumShown &shown, std::ostream *out) {
-    *out << "plain " << static_cast<int>(shown.plain) << ", \"" << shown.total << "\" | \""
-         << shown.inHours << "\" | \"" << shown.inMinutes << "\" | \"" << shown.inSeconds
-         << "\" | \"" << shown.linesCounted << "\" | \"" << shown.average << "\", \""
-         << shown.notCounted << '"' << (shown.canGoToNotCounted ? ", go to" : "")
-         << (shown.canCopyTotal ? ", copy" : "") << ", first set ";
+    *out << "plain " << static_cast<int>(shown.plain) << ", colon " << static_cast<int>(shown.colon)
+         << ", \"" << shown.total << "\" | \"" << shown.inHours << "\" | \"" << shown.inMinutes
+         << "\" | \"" << shown.inSeconds << "\" | \"" << shown.linesCounted << "\" | \""
+         << shown.average << "\", \"" << shown.notCounted << '"'
+         << (shown.canGoToNotCounted ? ", go to" : "") << (shown.canCopyTotal ? ", copy" : "")
+         << ", first set ";
     if (shown.firstSet) {
         PrintTo(*shown.firstSet, out);
     } else {
@@ -32,20 +33,21 @@ struct LinesRow {
     std::vector<std::string_view> lines;
     PlainNumbers plain;
     SumShown shown;
+    ColonTimes colon = ColonTimes::HoursMinutes;
 };
 
 void PrintTo(const LinesRow &row, std::ostream *out) {
     for (const std::string_view line : row.lines) {
         *out << '"' << line << "\" ";
     }
-    *out << "plain " << static_cast<int>(row.plain);
+    *out << "plain " << static_cast<int>(row.plain) << ", colon " << static_cast<int>(row.colon);
 }
 
 class SumShownForTest : public testing::TestWithParam<LinesRow> {};
 
 TEST_P(SumShownForTest, ShowsTheTotalsOfTheLinesRead) {
     const LinesRow &row = GetParam();
-    SumLines lines(row.plain);
+    SumLines lines(row.plain, row.colon);
     lines.replace(0, 0, row.lines);
     EXPECT_EQ(ShownFor(lines), row.shown) << testing::PrintToString(row);
 }
@@ -141,7 +143,20 @@ INSTANTIATE_TEST_SUITE_P(Lists, SumShownForTest,
                                                    .canGoToNotCounted = true,
                                                    .canCopyTotal = false,
                                                    .firstSet = std::nullopt,
-                                                   .notSendable = kTooLargeNotSendable}}));
+                                                   .notSendable = kTooLargeNotSendable}},
+                                         LinesRow{{"3:45", "90:30", "1:30:00"},
+                                                  PlainNumbers::NotCounted,
+                                                  {.colon = ColonTimes::MinutesSeconds,
+                                                   .total = "3:04:15",
+                                                   .inHours = "3.070833",
+                                                   .inMinutes = "184.25",
+                                                   .inSeconds = "11055",
+                                                   .linesCounted = "3",
+                                                   .average = "1:01:25",
+                                                   .notCounted = "Not counted: 0 lines",
+                                                   .canCopyTotal = true,
+                                                   .firstSet = ShownTime{"3", "4", "15"}},
+                                                  ColonTimes::MinutesSeconds}));
 
 // What Send To Calculator offers, read by the calculator's own rule: a first
 // set of at most 999 whole hours, the seconds as they are.

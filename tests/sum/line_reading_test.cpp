@@ -62,6 +62,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"+ 45 sec", Counted(0, 0, 45)}, Reading{"-0h", Counted(0, 0, 0)},
                     Reading{"000000000000000000000000001h", Counted(1, 0, 0)}));
 
+// Weeks are a unit as the others are: seven days, once a line, their
+// fractions exact, and within the same bound of 10^9 hours.
+INSTANTIATE_TEST_SUITE_P(
+    Weeks, ReadSumLineTest,
+    testing::Values(Reading{"2w 3d", Counted(408, 0, 0)}, Reading{"1 week", Counted(168, 0, 0)},
+                    Reading{"1.5 weeks", Counted(252, 0, 0)}, Reading{"2 WKS", Counted(336, 0, 0)},
+                    Reading{"1wk 1d 1h 1m 1s", Counted(193, 1, 1)},
+                    Reading{"1s 1w", Counted(168, 0, 1)},
+                    Reading{"-1W", Negated(Counted(168, 0, 0))},
+                    Reading{"0.123456789w", Counted(20, 44, 26, 665987)},
+                    Reading{"0.00000001w", Counted(0, 0, 0, 6048)},
+                    Reading{"5952380w 22h", Counted(999999862, 0, 0)},
+                    Reading{"5952381w", NotCounted{kTooLargeReason}},
+                    Reading{std::string(20, '9') + "w " + std::string(20, '9') + "d " +
+                                std::string(20, '9') + "h " + std::string(20, '9') + "m " +
+                                std::string(20, '9') + "s",
+                            NotCounted{kTooLargeReason}},
+                    Reading{"1w 2 weeks", NotCounted{"unit \"w\" twice"}},
+                    Reading{"1 wk 1 wks", NotCounted{"unit \"w\" twice"}}));
+
 // Every kind of line that is not counted, each with the reason it shows.
 INSTANTIATE_TEST_SUITE_P(
     NotCountedLines, ReadSumLineTest,
@@ -229,6 +249,58 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainReading{kHours, "1000000000", NotCounted{kTooLargeReason}},
                     PlainReading{kSeconds, "3599999999999.9999994",
                                  Counted(999999999, 59, 59, 999999)}));
+
+struct ColonReading {
+    ColonTimes colon;
+    std::string line;
+    LineReading expected;
+};
+
+void PrintTo(const ColonReading &row, std::ostream *out) {
+    *out << '"' << row.line << "\" with colon times as "
+         << (row.colon == ColonTimes::MinutesSeconds ? "m:ss" : "h:mm");
+}
+
+class ColonTimesTest : public testing::TestWithParam<ColonReading> {};
+
+TEST_P(ColonTimesTest, ReadsTwoPartsInTheChosenUnits) {
+    const auto &[colon, line, expected] = GetParam();
+    EXPECT_EQ(ReadSumLine(line, PlainNumbers::NotCounted, colon), expected)
+        << "line \"" << line << "\"";
+}
+
+constexpr ColonTimes kHoursMinutes = ColonTimes::HoursMinutes;
+constexpr ColonTimes kMinutesSeconds = ColonTimes::MinutesSeconds;
+
+// With m:ss two parts are minutes and seconds under the rules h:mm has:
+// the first part whole and of any size, the last one of any size too and
+// with a fraction if need be. Three parts are h:mm:ss either way.
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ColonTimesTest,
+    testing::Values(
+        ColonReading{kHoursMinutes, "3:45", Counted(3, 45, 0)},
+        ColonReading{kMinutesSeconds, "3:45", Counted(0, 3, 45)},
+        ColonReading{kMinutesSeconds, "90:30", Counted(1, 30, 30)},
+        ColonReading{kMinutesSeconds, "3:45.5", Counted(0, 3, 45, 500000)},
+        ColonReading{kMinutesSeconds, "0:0.0000005", Counted(0, 0, 0, 1)},
+        ColonReading{kMinutesSeconds, "0:90", Counted(0, 1, 30)},
+        ColonReading{kMinutesSeconds, "- 4:05 # encore", Negated(Counted(0, 4, 5))},
+        ColonReading{kMinutesSeconds, "1:30:45", Counted(1, 30, 45)},
+        ColonReading{kMinutesSeconds, "0:0:1.25", Counted(0, 0, 1, 250000)},
+        ColonReading{kMinutesSeconds, "59999999999:59.9999994", Counted(999999999, 59, 59, 999999)},
+        ColonReading{kMinutesSeconds, "60000000000:00", NotCounted{kTooLargeReason}},
+        ColonReading{kMinutesSeconds, "3.5:45", NotCounted{kClockFractionReason}},
+        ColonReading{kMinutesSeconds, "3:", NotCounted{kEmptyClockPartReason}},
+        ColonReading{kMinutesSeconds, "3:45 s", NotCounted{kClockBlankReason}},
+        // Units and plain numbers are read as before; the advice
+        // to write a clock form names the one chosen.
+        ColonReading{kMinutesSeconds, "3m 45s", Counted(0, 3, 45)},
+        ColonReading{kMinutesSeconds, "7.5", NotCounted{"no unit: add h, m or s, or write m:ss"}},
+        ColonReading{kMinutesSeconds, "1:2:3:4",
+                     NotCounted{"too many colons: write m:ss or h:mm:ss"}},
+        ColonReading{kMinutesSeconds, "1h 2:3:4:5",
+                     NotCounted{"too many colons: write m:ss or h:mm:ss"}},
+        ColonReading{kHoursMinutes, "1:2:3:4", NotCounted{kTooManyColonsReason}}));
 
 TEST(WithoutByteOrderMark, DropsOnlyTheMarkOpeningAFile) {
     EXPECT_EQ(ReadSumLine(WithoutByteOrderMark("\xEF\xBB\xBF"

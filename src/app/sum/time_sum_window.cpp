@@ -60,6 +60,35 @@ int ItemOfPlain(PlainNumbers plain) {
     return static_cast<int>(plain);
 }
 
+// The items of "Colon times:" are kColonTimesForms, in their order.
+ColonTimes ColonOfItem(int index) {
+    const auto item = static_cast<std::size_t>(index);
+    return index >= 0 && item < kColonTimesForms.size() ? kColonTimesForms[item].colon
+                                                        : ColonTimes::HoursMinutes;
+}
+
+int ItemOfColon(ColonTimes colon) {
+    return static_cast<int>(colon);
+}
+
+// A list of choices of the window's own; its caption names it for a screen
+// reader on Linux, its own name on Windows: both say the same, without the
+// colon.
+QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const char *name, const char *tooltip,
+                          const char *accessibleName) {
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setFont(MakeFont(kButtonFont));
+    list->setMinimumHeight(TwipsToPixels(kControlHeight));
+    list->setToolTip(QString::fromLatin1(tooltip));
+    list->setAccessibleName(QString::fromLatin1(accessibleName));
+    list->view()->setAccessibleName(QString::fromLatin1(accessibleName));
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption->setAccessibleName(QString::fromLatin1(accessibleName));
+    caption->setBuddy(list);
+    return list;
+}
+
 // The texts of `count` blocks from `first` on, in UTF-8, which the core
 // reads; the views point into `texts`.
 std::vector<std::string_view> Utf8Lines(QTextBlock first, int count,
@@ -97,7 +126,7 @@ TimeSumWindow::TimeSumWindow(MessageSink &messages, const TimeSumSetup &setup)
     , calculator_(setup.calculator)
     , calculatorWidget_(calculator_ != nullptr ? calculator_->firstSetWidget() : nullptr)
     , keeper_(
-          setup.dataFolder, [this] { return listText(); }, setup.lock) {
+          setup.dataFolder, [this] { return listToKeep(); }, setup.lock) {
     // A window to a screen reader, which Qt would take for a filler.
     PresentAs(*this, QAccessible::Window);
     setObjectName(QStringLiteral("TimeSum"));
@@ -182,36 +211,40 @@ void TimeSumWindow::build() {
             &TimeSumWindow::describeCurrentLine);
     connect(durations_, &LinesEditor::filesDropped, this, &TimeSumWindow::insertFiles);
 
-    auto *choices = new QHBoxLayout;
-    choices->setSpacing(gap);
+    // What the lines came to, and the two choices of how they are read one
+    // under the other at the right.
+    auto *choices = new QGridLayout;
+    choices->setHorizontalSpacing(gap);
+    choices->setVerticalSpacing(gap);
     notCounted_ = MakeLabel(this, kNotCounted);
     notCounted_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     goToNotCounted_ = MakeButton(this, kGoToNotCounted);
     goToNotCounted_->setMinimumHeight(height);
     connect(goToNotCounted_, &QPushButton::clicked, this, &TimeSumWindow::goToNotCounted);
     QLabel *plainCaption = MakeLabel(this, kPlainCaption);
-    plainCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    plain_ = new QComboBox(this);
-    plain_->setObjectName(QString::fromLatin1(kPlainName));
-    plain_->setFont(MakeFont(kButtonFont));
-    plain_->setMinimumHeight(height);
-    plain_->setToolTip(QString::fromLatin1(kPlainTooltip));
-    plain_->setAccessibleName(QString::fromLatin1(kPlainAccessibleName));
-    plain_->view()->setAccessibleName(QString::fromLatin1(kPlainAccessibleName));
+    plain_ = MakeChoiceList(this, plainCaption, kPlainName, kPlainTooltip, kPlainAccessibleName);
     for (const char *item : kPlainItems) {
         plain_->addItem(QString::fromLatin1(item));
     }
-    // The caption names the list for a screen reader on Linux, the list's
-    // own name on Windows: both say the same, without the colon.
-    plainCaption->setAccessibleName(QString::fromLatin1(kPlainAccessibleName));
-    plainCaption->setBuddy(plain_);
     connect(plain_, &QComboBox::currentIndexChanged, this,
             [this](int index) { readEveryLine(PlainOfItem(index)); });
-    choices->addWidget(notCounted_);
-    choices->addWidget(goToNotCounted_);
-    choices->addStretch(1);
-    choices->addWidget(plainCaption);
-    choices->addWidget(plain_);
+    QLabel *colonCaption = MakeLabel(this, kColonCaption);
+    colon_ = MakeChoiceList(this, colonCaption, kColonName, kColonTooltip, kColonAccessibleName);
+    for (const ColonTimesForm &form : kColonTimesForms) {
+        colon_->addItem(ToQString(form.name));
+    }
+    // The choice is kept with the list, as a change of its lines is.
+    connect(colon_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        readEveryLine(ColonOfItem(index));
+        keeper_.changed();
+    });
+    choices->addWidget(notCounted_, 0, 0);
+    choices->addWidget(goToNotCounted_, 0, 1);
+    choices->setColumnStretch(2, 1);
+    choices->addWidget(plainCaption, 0, 3);
+    choices->addWidget(plain_, 0, 4);
+    choices->addWidget(colonCaption, 1, 3);
+    choices->addWidget(colon_, 1, 4);
     layout->addLayout(choices);
 
     auto *grid = new QGridLayout;
@@ -253,7 +286,8 @@ void TimeSumWindow::chainTabOrder() {
     // In reading order: the note's buttons above the list, when they are
     // shown; the list, where the first refusal is and what the list counts,
     // the results, then what can be done with them.
-    QList<QWidget *> chain{takeOver_, startSeparate_, durations_, goToNotCounted_, plain_};
+    QList<QWidget *> chain{takeOver_, startSeparate_, durations_, goToNotCounted_, plain_,
+                           colon_};
     for (const Result result :
          {kTotal, kInHours, kAverage, kInMinutes, kLinesCounted, kInSeconds}) {
         chain.append(results_[result]);
@@ -270,9 +304,18 @@ void TimeSumWindow::restore() {
     showHeldElsewhere(ListUse::OpenElsewhere);
 }
 
-void TimeSumWindow::showHeldElsewhere(ListUse use) {
-    durations_->setPlainText(keeper_.storage().look());
+void TimeSumWindow::showKept(const KeptList &list) {
+    // Chosen while the lines shown are those before, which are read again;
+    // the kept ones are read once, as they go in.
+    if (list.colon != lines_.colon()) {
+        readEveryLine(list.colon);
+    }
+    durations_->setPlainText(list.lines);
     durations_->moveCursor(QTextCursor::End);
+}
+
+void TimeSumWindow::showHeldElsewhere(ListUse use) {
+    showKept(keeper_.storage().look());
     write(ShownFor(lines_, use));
 }
 
@@ -281,9 +324,7 @@ std::optional<Message> TimeSumWindow::readKeptList() {
     const auto *unreadable = std::get_if<UnreadableList>(&restored);
     // The kept list is where the window's history begins: nothing to undo,
     // and nothing new to keep.
-    durations_->setPlainText(unreadable != nullptr ? QString()
-                                                   : std::get<RestoredList>(restored).lines);
-    durations_->moveCursor(QTextCursor::End);
+    showKept(unreadable != nullptr ? KeptList{} : std::get<KeptList>(restored));
     keeper_.keptAlready();
     if (unreadable != nullptr) {
         return UnreadableListMessage(*unreadable);
@@ -384,6 +425,17 @@ void TimeSumWindow::readEveryLine(PlainNumbers plain) {
     const std::vector<std::string_view> all =
         Utf8Lines(document->firstBlock(), document->blockCount(), texts);
     lines_.readAgain(plain, all);
+    showEveryLineRead();
+}
+
+void TimeSumWindow::readEveryLine(ColonTimes colon) {
+    std::vector<QByteArray> texts;
+    const QTextDocument *document = durations_->document();
+    lines_.readAgain(colon, Utf8Lines(document->firstBlock(), document->blockCount(), texts));
+    showEveryLineRead();
+}
+
+void TimeSumWindow::showEveryLineRead() {
     write(ShownFor(lines_, shown_.use));
     durations_->readingsColumn()->update();
     describeCurrentLine();
@@ -509,6 +561,10 @@ QString TimeSumWindow::listText() const {
     return lines.join(QLatin1Char('\n'));
 }
 
+KeptList TimeSumWindow::listToKeep() const {
+    return {listText(), lines_.colon()};
+}
+
 void TimeSumWindow::showLater(const Message &message) {
     QTimer::singleShot(0, this, [this, message] { messages_.show(this, message); });
 }
@@ -519,6 +575,12 @@ void TimeSumWindow::write(const SumShown &shown) {
         const QSignalBlocker quiet(plain_);
         plain_->setCurrentIndex(ItemOfPlain(shown.plain));
     }
+    if (colon_->currentIndex() != ItemOfColon(shown.colon)) {
+        const QSignalBlocker quiet(colon_);
+        colon_->setCurrentIndex(ItemOfColon(shown.colon));
+    }
+    // The choice is kept with the list, by the copy that holds it.
+    colon_->setEnabled(!shown.listReadOnly);
     results_[kTotal]->write(ToQString(shown.total));
     results_[kInHours]->write(ToQString(shown.inHours));
     results_[kInMinutes]->write(ToQString(shown.inMinutes));

@@ -56,6 +56,7 @@ public:
     LinesEditor *durations() const { return durations_; }
     TextBox *result(sum_layout::Result which) const { return results_.at(which); }
     QComboBox *plainNumbersList() const { return plain_; }
+    QComboBox *colonTimesList() const { return colon_; }
     QLabel *notCountedLabel() const { return notCounted_; }
     QPushButton *goToNotCountedButton() const { return goToNotCounted_; }
     QPushButton *action(sum_layout::Action which) const { return actions_.at(which); }
@@ -80,6 +81,8 @@ private:
     // Reads the kept list into the window, where its history begins; the
     // message to show when it could not be read.
     std::optional<Message> readKeptList();
+    // Shows the lines of a kept list as read with its choice.
+    void showKept(const KeptList &list);
     // Shows the kept list as last saved, while another copy holds it.
     void showHeldElsewhere(ListUse use);
     void takeOver();
@@ -88,6 +91,9 @@ private:
     void linesChanged(int position, int removed, int added);
     // Every line read again, plain numbers in the unit given.
     void readEveryLine(PlainNumbers plain);
+    // Every line read again, two parts of a clock form as the choice says.
+    void readEveryLine(ColonTimes colon);
+    void showEveryLineRead();
     void goToNotCounted();
     void copyTotal();
     void sendTotal();
@@ -100,6 +106,8 @@ private:
 
     // The lines as kept and saved, each after the one before and a "\n".
     QString listText() const;
+    // The list as kept: its lines and the choice kept with them.
+    KeptList listToKeep() const;
     // Shows the message once the window can be seen, over it.
     void showLater(const Message &message);
 
@@ -130,6 +138,7 @@ private:
     LinesEditor *durations_ = nullptr;
     std::array<TextBox *, sum_layout::kResultCount> results_{};
     QComboBox *plain_ = nullptr;
+    QComboBox *colon_ = nullptr;
     QLabel *notCounted_ = nullptr;
     QPushButton *goToNotCounted_ = nullptr;
     std::array<QPushButton *, sum_layout::kActionCount> actions_{};

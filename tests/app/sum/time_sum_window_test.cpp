@@ -199,6 +199,7 @@ private slots:
     void lineNotCountedShowsItsReason();
     void screenReaderHearsNotesAndInvisibleCharacters();
     void plainNumbersCountInTheUnitChosen();
+    void colonTimesReadTwoPartsInTheUnitsChosen();
     void everyKindOfEditLeavesWhatReadingAfreshGives();
     void sendToCalculatorFillsTheFirstSet_data();
     void sendToCalculatorFillsTheFirstSet();
@@ -218,6 +219,7 @@ private slots:
     void pastesAFileAsWholeLines();
     void keepsTheListAsItIsTypedAndWhenClosedOrEnded();
     void keepsTheListWhenTheProgramIsKilled();
+    void keepsTheChoiceOfColonTimesWithTheList();
     void showsTheListUnchangedWhileAnotherCopyHoldsIt();
     void takesTheListOverOnceTheOtherCopyHasLetItGo();
     void startsASeparateListThatIsNotKept();
@@ -247,6 +249,9 @@ private:
     int endProgram(const QString &how);
     QString keptFile() const {
         return QDir(folder_->path()).filePath(QStringLiteral("time-sum.txt"));
+    }
+    QString choicesFile() const {
+        return QDir(folder_->path()).filePath(QStringLiteral("time-sum.ini"));
     }
 
     testing::RecordingMessageSink messages_;
@@ -502,6 +507,37 @@ void TimeSumWindowTest::plainNumbersCountInTheUnitChosen() {
     QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("128:30:00"));
     plain->setCurrentIndex(0);
     QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("1:00:00"));
+}
+
+void TimeSumWindowTest::colonTimesReadTwoPartsInTheUnitsChosen() {
+    type(QStringLiteral("3:45\n90:30\n1:30:00"));
+    QComboBox *colon = sum_->colonTimesList();
+    QCOMPARE(colon->count(), 2);
+    QCOMPARE((QStringList{colon->itemText(0), colon->itemText(1)}), QStringList({"h:mm", "m:ss"}));
+    QCOMPARE(colon->currentText(), QStringLiteral("h:mm"));
+    QCOMPARE(ReadingsLine(*sum_->durations()), QStringLiteral("3:45:00|90:30:00|1:30:00"));
+    colon->setCurrentIndex(1);
+    QCOMPARE(ReadingsLine(*sum_->durations()), QStringLiteral("0:03:45|1:30:30|1:30:00"));
+    QCOMPARE(ResultLine(*sum_), QStringLiteral("3:04:15 3.070833 184.25 11055 3 1:01:25"));
+    // Lines typed now are read so too, and the advice to write a clock form
+    // names the one chosen.
+    type(QStringLiteral("\n0:59.5\n7.5"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:05:14.5"));
+    QCOMPARE(TooltipBeside(*sum_->durations(), 4),
+             QStringLiteral("no unit: add h, m or s, or write m:ss"));
+    // Plain numbers are another choice, which leaves this one as it is.
+    sum_->plainNumbersList()->setCurrentIndex(2);
+    QCOMPARE(colon->currentText(), QStringLiteral("m:ss"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:12:44.5"));
+    // A screen reader hears the line as read, and the list by its name.
+    sum_->durations()->moveCursor(QTextCursor::Start);
+    QCOMPARE(sum_->durations()->accessibleDescription(), QStringLiteral("Line 1: 0:03:45"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(colon)->text(QAccessible::Name),
+             QStringLiteral("Colon times"));
+    QTest::keyClick(sum_, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), colon);
+    colon->setCurrentIndex(0);
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("96:52:00"));
 }
 
 // The window reads only the lines an edit touches; whatever the edit, the
@@ -981,6 +1017,53 @@ void TimeSumWindowTest::keepsTheListWhenTheProgramIsKilled() {
     QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("2:15:00"));
 }
 
+void TimeSumWindowTest::keepsTheChoiceOfColonTimesWithTheList() {
+    // A list kept before there was a choice opens as h:mm.
+    closeWindow();
+    QVERIFY(WriteBytes(keptFile(), "3:45\n"));
+    QVERIFY(open() != nullptr);
+    QComboBox *colon = sum_->colonTimesList();
+    QCOMPARE(colon->currentText(), QStringLiteral("h:mm"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:45:00"));
+    // Chosen, m:ss is kept as a change of the lines is, once the typing
+    // pauses, and the list opens again with it, read so.
+    colon->setCurrentIndex(1);
+    QTRY_VERIFY(QFileInfo::exists(choicesFile()));
+    reopen();
+    colon = sum_->colonTimesList();
+    QCOMPARE(colon->currentText(), QStringLiteral("m:ss"));
+    QCOMPARE(ReadingsLine(*sum_->durations()), QStringLiteral("0:03:45"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("0:03:45"));
+    QCOMPARE(FileBytes(keptFile()), QByteArray("3:45\n"));
+    // Chosen back, h:mm is kept at the close.
+    colon->setCurrentIndex(0);
+    reopen();
+    QCOMPARE(sum_->colonTimesList()->currentText(), QStringLiteral("h:mm"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:45:00"));
+
+    // While another copy holds the list, it is read as that copy keeps it,
+    // and the choice is that copy's to change; taken over, the list comes
+    // with the choice that copy left. (Each file of choices written here
+    // differs in length from the one before, as Qt reads a file again only
+    // then or once its time has changed.)
+    closeWindow();
+    QVERIFY(WriteBytes(choicesFile(), "[General]\nColonTimes=m:ss\n\n"));
+    OtherCopy other;
+    QVERIFY(openWhileHeldBy(other) != nullptr);
+    colon = sum_->colonTimesList();
+    QCOMPARE(colon->currentText(), QStringLiteral("m:ss"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("0:03:45"));
+    QVERIFY(!colon->isEnabled());
+    QVERIFY(WriteBytes(keptFile(), "3:45\n1:15\n"));
+    QVERIFY(WriteBytes(choicesFile(), "[General]\nColonTimes=h:mm\n"));
+    other.holds = false;
+    sum_->takeOverButton()->click();
+    QVERIFY(colon->isEnabled());
+    QCOMPARE(colon->currentText(), QStringLiteral("h:mm"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("5:00:00"));
+    QVERIFY(messages_.messages.isEmpty());
+}
+
 void TimeSumWindowTest::showsTheListUnchangedWhileAnotherCopyHoldsIt() {
     closeWindow();
     QVERIFY(WriteBytes(keptFile(), "1h\n2h\n"));
@@ -1243,7 +1326,7 @@ void TimeSumWindowTest::worksFromTheKeyboard() {
     // Tab leaves the list, through the choice, the results and the buttons.
     type(QStringLiteral("1,5h\n1h"));
     QList<QWidget *> reached{QApplication::focusWidget()};
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
@@ -1252,9 +1335,9 @@ void TimeSumWindowTest::worksFromTheKeyboard() {
         names << widget->objectName();
     }
     QCOMPARE(names.join(QLatin1Char(' ')),
-             QStringLiteral("Durations GoToNotCounted PlainNumbers Total TotalInHours Average "
-                            "TotalInMinutes LinesCounted TotalInSeconds CopyTotal SendTotal "
-                            "OpenList SaveList ClearList Durations"));
+             QStringLiteral("Durations GoToNotCounted PlainNumbers ColonTimes Total TotalInHours "
+                            "Average TotalInMinutes LinesCounted TotalInSeconds CopyTotal "
+                            "SendTotal OpenList SaveList ClearList Durations"));
     QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1,5h\n1h"));
 
     // Access keys reach the list and the choice, and Enter presses the

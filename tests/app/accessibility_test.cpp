@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -308,6 +309,11 @@ void AccessibilityTest::dropDownListsSpeakTheirLabelAndTheirChoice() {
     QCOMPARE(spoken->text(QAccessible::Name), choice);
 #endif
     QCOMPARE(spoken->text(QAccessible::Value), choice);
+    // Chosen on the closed list, the choice is the item selected, which a
+    // screen reader may read as the value too.
+    const QModelIndexList selected = box->view()->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.front().data().toString(), choice);
     // Its one child is the list of items, which it opens for a screen reader.
     QCOMPARE(spoken->childCount(), 1);
     QCOMPARE(spoken->child(0)->object(), static_cast<QObject *>(box->view()));

@@ -77,6 +77,7 @@ int ItemOfColon(ColonTimes colon) {
 QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const char *name, const char *tooltip,
                           const char *accessibleName) {
     auto *list = new QComboBox(parent);
+    KeepChoiceSelected(*list);
     list->setObjectName(QString::fromLatin1(name));
     list->setFont(MakeFont(kButtonFont));
     list->setMinimumHeight(TwipsToPixels(kControlHeight));
@@ -286,8 +287,7 @@ void TimeSumWindow::chainTabOrder() {
     // In reading order: the note's buttons above the list, when they are
     // shown; the list, where the first refusal is and what the list counts,
     // the results, then what can be done with them.
-    QList<QWidget *> chain{takeOver_, startSeparate_, durations_, goToNotCounted_, plain_,
-                           colon_};
+    QList<QWidget *> chain{takeOver_, startSeparate_, durations_, goToNotCounted_, plain_, colon_};
     for (const Result result :
          {kTotal, kInHours, kAverage, kInMinutes, kLinesCounted, kInSeconds}) {
         chain.append(results_[result]);

@@ -529,11 +529,11 @@ void TimeSumWindowTest::colonTimesReadTwoPartsInTheUnitsChosen() {
     sum_->plainNumbersList()->setCurrentIndex(2);
     QCOMPARE(colon->currentText(), QStringLiteral("m:ss"));
     QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:12:44.5"));
-    // A screen reader hears the line as read, and the list by its name.
+    // A screen reader hears the line as read, and the list's choice.
     sum_->durations()->moveCursor(QTextCursor::Start);
     QCOMPARE(sum_->durations()->accessibleDescription(), QStringLiteral("Line 1: 0:03:45"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(colon)->text(QAccessible::Name),
-             QStringLiteral("Colon times"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(colon)->text(QAccessible::Value),
+             QStringLiteral("m:ss"));
     QTest::keyClick(sum_, Qt::Key_N, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), colon);
     colon->setCurrentIndex(0);

@@ -70,8 +70,8 @@ public:
 
 class NoDialogs final : public FileDialogs {
 public:
-    QString fileToOpen(QWidget *, const QString &) override { return {}; }
-    QString fileToSave(QWidget *, const QString &) override { return {}; }
+    QString fileToOpen(QWidget *, const QString &, const QString &) override { return {}; }
+    QString fileToSave(QWidget *, const QString &, const QString &) override { return {}; }
 };
 
 // A character typed at the start of the middle line, then taken back.

@@ -47,3 +47,13 @@ set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
   DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
+
+# Settings > Apps shows a program's size from its uninstall entry's
+# EstimatedSize, in KiB, which CPack leaves unwritten: the size of the files
+# in the program's folder once they are all in place, the uninstaller among
+# them, written beside the entry's other values. As above, "\\\\" makes one
+# backslash in the script and "\\\${" makes "${".
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS
+    "!include FileFunc.nsh
+  \\\${GetSize} '$INSTDIR' '/S=0K' $0 $1 $2
+  WriteRegDWORD SHCTX 'Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}' 'EstimatedSize' $0")

@@ -4,7 +4,9 @@
 // between two dates stays within its range and agrees with the others and
 // with the standard library's days, a shift stays within the served dates
 // or is refused with its message, and a shift by days alone is undone by the
-// difference: between(A, shift(A, +n days)) has n total days.
+// difference: between(A, shift(A, +n days)) has n total days. A text that
+// reads as a date in any form a person types is the date its YYYY-MM-DD
+// reads as, and one that is none says why.
 //
 // Input: for each date, two bytes of the year (their number mod 3010, less
 // 4: -4 to 3005), a byte for the month (mod 15: 0 to 14) and one for the day
@@ -18,6 +20,7 @@
 #include "date/date_facts.h"
 #include "date/date_shift.h"
 #include "date/date_texts.h"
+#include "date/typed_date.h"
 #include "fuzz_input.h"
 #include "invariants.h"
 #include "shared/messages.h"
@@ -214,6 +217,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (const auto *date = std::get_if<Date>(&*read)) {
             Require(IsoDateText(*date) == text, "a date read is written as it was read", text);
         }
+    }
+    const hourvane::TypedDateCheck typed = hourvane::ReadTypedDate(text, hourvane::kLastDate);
+    if (const auto *date = std::get_if<Date>(&typed)) {
+        const std::optional<DateCheck> again = hourvane::ReadIsoDate(IsoDateText(*date));
+        Require(again && std::holds_alternative<Date>(*again) &&
+                    std::get<Date>(*again).serialDay() == date->serialDay(),
+                "a typed date is the date its YYYY-MM-DD reads as", text);
+    } else {
+        Require(!std::get<std::string>(typed).empty(), "a typed text that is no date says why",
+                text);
     }
     return 0;
 }

@@ -74,7 +74,11 @@ void RequireLineInvariants(std::string_view line, const LineReading &reading, Pl
     // A carriage return counts only at the very end of the line.
     if (!line.ends_with('\r')) {
         const std::string noted = " \t" + std::string(line) + " \t# 1h, 2h";
-        Require(ReadSumLine(noted, plain) == reading, "a note and blanks change nothing", line);
+        // A line with nothing to count becomes a note, which it is told apart by.
+        const LineReading expected = std::holds_alternative<BlankLine>(reading)
+                                         ? LineReading{BlankLine{.note = true}}
+                                         : reading;
+        Require(ReadSumLine(noted, plain) == expected, "a note and blanks change nothing", line);
     }
 }
 

@@ -30,6 +30,10 @@ HOURVANE_BUILD_PACKAGES=(
     # A window test switches Qt's accessibility on, as a screen reader
     # would, through the platform's own switch in Qt's private headers.
     qt6-base-private-dev
+    # Another reads the program through Qt's AT-SPI bridge, as a screen
+    # reader does: on D-Bus buses of its own, with at-spi2-core's
+    # accessibility bus, by AT-SPI's Python binding.
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 # Packages for the fuzz stage of the tests: Clang with libFuzzer's runtime,

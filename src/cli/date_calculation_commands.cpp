@@ -6,6 +6,7 @@
 #include "date/date_fields.h"
 #include "date/date_shift.h"
 #include "date/date_texts.h"
+#include "date/typed_date.h"
 
 #include <array>
 #include <cstddef>
@@ -18,10 +19,13 @@
 namespace hourvane::cli {
 namespace {
 
-// A DATE operand has the shape YYYY-MM-DD; a date of that shape that does
-// not exist is the action's to refuse, as the window refuses it.
-constexpr Reading<DateCheck> kDateReading{ReadIsoDate,
-                                          "a date is written YYYY-MM-DD, as 2024-03-31"};
+// A DATE operand is a date in one of the forms the window's fields read
+// (2024-03-31, 2024/3/31, 31 Mar 2024, March 31, 2024, today); a date of
+// such a form that does not exist is the action's to refuse, as the window
+// refuses it, and a day from today the action's to count, from its day.
+constexpr Reading<DateForm> kDateReading{.read = ReadDateForm,
+                                         .reason = "a date is written YYYY-MM-DD, as 2024-03-31",
+                                         .reasonFor = YearFirstHint};
 
 constexpr Reading<Period> kPeriodReading{
     ReadPeriod, "a period is + or - and then Ny, Nm, Nw and Nd in this order, each N from 0 to "
@@ -55,8 +59,8 @@ Answer FieldLines(const std::array<Field<Of>, size> &fields, const Of &of) {
 // How far apart two dates are, in every count the window shows.
 void AddBetweenCommand(CommandLine &line) {
     struct Operands {
-        DateCheck from;
-        DateCheck to;
+        DateForm from;
+        DateForm to;
         bool includeEnd = false;
     };
     const auto operands = std::make_shared<Operands>();
@@ -67,18 +71,22 @@ void AddBetweenCommand(CommandLine &line) {
                   .example = "2024-01-31 2024-02-29",
                   .printed = "years 0\nmonths 1\ndays 0\ntotal_days 29\nweeks 4\nextra_days 1\n"
                              "working_days 21"},
-                 [operands](ActionContext &) -> Outcome {
-                     for (const DateCheck *check : {&operands->from, &operands->to}) {
+                 [operands](ActionContext &context) -> Outcome {
+                     const DateCheck from = DateOnDay(operands->from, context.today);
+                     const DateCheck to = DateOnDay(operands->to, context.today);
+                     for (const DateCheck *check : {&from, &to}) {
                          if (const auto *refusal = std::get_if<Refusal>(check)) {
                              return *refusal;
                          }
                      }
                      const Difference difference =
-                         Between(std::get<Date>(operands->from), std::get<Date>(operands->to),
+                         Between(std::get<Date>(from), std::get<Date>(to),
                                  operands->includeEnd ? EndDate::Counted : EndDate::NotCounted);
                      return FieldLines(kDifferenceFields, difference);
                  });
-    AddOperand(command, "FROM", operands->from, kDateReading, "The first date, YYYY-MM-DD")
+    AddOperand(command, "FROM", operands->from, kDateReading,
+               "The first date: 2024-03-31, 2024/3/31,\n31 Mar 2024, March 31, 2024, "
+               "today,\nyesterday or tomorrow")
         ->required();
     AddOperand(command, "TO", operands->to, kDateReading,
                "The second date; the counts are negative\nwhen it is before the first")
@@ -90,7 +98,7 @@ void AddBetweenCommand(CommandLine &line) {
 // A date plus or minus a period.
 void AddShiftCommand(CommandLine &line) {
     struct Operands {
-        DateCheck date;
+        DateForm date;
         Period period;
     };
     const auto operands = std::make_shared<Operands>();
@@ -100,12 +108,12 @@ void AddShiftCommand(CommandLine &line) {
                   .summary = "The date a period of years, months, weeks and days away",
                   .example = "2024-01-31 +1m",
                   .printed = "date 2024-02-29\nweekday Thursday\nmoved_to_month_end yes"},
-                 [operands](ActionContext &) -> Outcome {
-                     if (const auto *refusal = std::get_if<Refusal>(&operands->date)) {
+                 [operands](ActionContext &context) -> Outcome {
+                     const DateCheck date = DateOnDay(operands->date, context.today);
+                     if (const auto *refusal = std::get_if<Refusal>(&date)) {
                          return *refusal;
                      }
-                     const ShiftOutcome shifted =
-                         Shift(std::get<Date>(operands->date), operands->period);
+                     const ShiftOutcome shifted = Shift(std::get<Date>(date), operands->period);
                      if (const auto *refusal = std::get_if<Refusal>(&shifted)) {
                          return *refusal;
                      }
@@ -114,7 +122,9 @@ void AddShiftCommand(CommandLine &line) {
                                         {"weekday", std::string(WeekdayName(reached.date))},
                                         {"moved_to_month_end", reached.movedToMonthEnd}});
                  });
-    AddOperand(command, "DATE", operands->date, kDateReading, "The date to start from, YYYY-MM-DD")
+    AddOperand(command, "DATE", operands->date, kDateReading,
+               "The date to start from: 2024-03-31,\n2024/3/31, 31 Mar 2024, March 31, "
+               "2024,\ntoday, yesterday or tomorrow")
         ->required();
     AddOperand(command, "PERIOD", operands->period, kPeriodReading,
                "+ or - and then Ny, Nm, Nw and Nd, in this\norder, each at most once, N from "
@@ -124,7 +134,7 @@ void AddShiftCommand(CommandLine &line) {
 
 // What there is to know about one date.
 void AddDateCommand(CommandLine &line) {
-    const auto operand = std::make_shared<DateCheck>();
+    const auto operand = std::make_shared<DateForm>();
     CLI::App &command = line.add(
         {.name = "date",
          .operands = "DATE",
@@ -132,13 +142,17 @@ void AddDateCommand(CommandLine &line) {
          .example = "2024-01-20",
          .printed = "weekday Saturday\nday_of_year 20\ndays_left 346\niso_week 2024-W03-6\n"
                     "leap_year yes"},
-        [operand](ActionContext &) -> Outcome {
-            if (const auto *refusal = std::get_if<Refusal>(operand.get())) {
+        [operand](ActionContext &context) -> Outcome {
+            const DateCheck date = DateOnDay(*operand, context.today);
+            if (const auto *refusal = std::get_if<Refusal>(&date)) {
                 return *refusal;
             }
-            return FieldLines(kDateFactFields, AboutDate(std::get<Date>(*operand)));
+            return FieldLines(kDateFactFields, AboutDate(std::get<Date>(date)));
         });
-    AddOperand(command, "DATE", *operand, kDateReading, "The date, YYYY-MM-DD")->required();
+    AddOperand(command, "DATE", *operand, kDateReading,
+               "The date: 2024-03-31, 2024/3/31,\n31 Mar 2024, March 31, 2024, today,\nyesterday "
+               "or tomorrow")
+        ->required();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 # bash completion of hourvane-cli: its subcommands, their options, the
 # operands and option values that are one of a few words (hours|minutes,
 # the months of weekday, the units of sum --plain), and the files of sum.
+# The program reads those words in any case, so they are completed from
+# any case too, and offered as the program writes them: "fe" and "FE"
+# become "February". Subcommands, options and files keep their case.
 # Subcommands and options are read from the program's own --help, so they
 # are always those of the program completed.
 
@@ -75,9 +78,19 @@ _hourvane_cli() {
         fi
     done
 
-    local choices=
+    local choices= any_case=false
     if [[ -n $expects_value ]]; then
-        [[ $expects_value == *'|'* ]] && choices=${expects_value//|/ }
+        [[ $expects_value == *'|'* ]] && choices=${expects_value//|/ } any_case=true
+        # A value with a colon ("--colon m:ss"): where bash breaks words at
+        # colons, it puts a reply in place of what follows the last one.
+        if [[ $cur == *:* && ${COMP_WORDBREAKS-} == *:* ]]; then
+            local before=${cur%"${cur##*:}"} after_colon=
+            for word in $choices; do
+                [[ $word == "$before"* ]] && after_colon+=" ${word#"$before"}"
+            done
+            choices=$after_colon
+            cur=${cur##*:}
+        fi
     elif ! $after_dashes && [[ $cur == -* ]]; then
         choices=$(printf '%s\n' "${options[@]}" | sort -u)
     elif [[ -z $command ]]; then
@@ -93,6 +106,7 @@ _hourvane_cli() {
         if [[ -z $operand ]] && ((${#named[@]} > 0)) && [[ ${named[-1]} == *...* ]]; then
             operand=${named[-1]}
         fi
+        any_case=true
         case $operand in
         MONTH) choices="January February March April May June July August September October November December" ;;
         *FILE*)
@@ -104,6 +118,15 @@ _hourvane_cli() {
         *'|'*) choices=${operand//|/ } ;;
         esac
     fi
-    mapfile -t COMPREPLY < <(compgen -W "$choices" -- "$cur")
+    if $any_case; then
+        COMPREPLY=()
+        for word in $choices; do
+            if [[ ${word,,} == "${cur,,}"* ]]; then
+                COMPREPLY+=("$word")
+            fi
+        done
+    else
+        mapfile -t COMPREPLY < <(compgen -W "$choices" -- "$cur")
+    fi
 }
 complete -F _hourvane_cli hourvane-cli

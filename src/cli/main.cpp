@@ -2,12 +2,16 @@
 #include "cli/command_line.h"
 #include "cli/system_input.h"
 #include "date/civil_date.h"
+#include "date/date_texts.h"
 #include "platform/console_io.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #ifdef _WIN32
@@ -36,14 +40,41 @@ hourvane::Date Today() {
                                        local->tm_mday);
 }
 
+// The variable that names the day taken for today in place of the clock's,
+// so that a script or a test gets the same answer of "today" on any day.
+constexpr const char *kTodayVariable = "HOURVANE_TODAY";
+
+// A usage error: the day the variable names is none.
+constexpr int kUsage = 2;
+
+// The day the variable names, written YYYY-MM-DD, or the clock's when it is
+// not set; no outcome when it names no served date.
+std::optional<hourvane::Date> TodayOfTheRun() {
+    const char *named = std::getenv(kTodayVariable);
+    if (named == nullptr) {
+        return Today();
+    }
+    const std::optional<hourvane::DateCheck> read = hourvane::ReadIsoDate(named);
+    if (!read || !std::holds_alternative<hourvane::Date>(*read)) {
+        return std::nullopt;
+    }
+    return std::get<hourvane::Date>(*read);
+}
+
 // Runs the command line on the arguments, in UTF-8, after the program's name.
 int Run(const std::vector<std::string> &arguments) {
     hourvane::StandardStreams streams;
     try {
+        const std::optional<hourvane::Date> today = TodayOfTheRun();
+        if (!today) {
+            streams.err() << "hourvane-cli: " << kTodayVariable
+                          << " is not a date from 0001-01-01 to 3000-12-31, YYYY-MM-DD\n";
+            return kUsage;
+        }
         hourvane::cli::CommandLine line;
         hourvane::cli::AddCommands(line);
         hourvane::cli::SystemInput input;
-        const int status = line.run(arguments, input, Today(), streams.out(), streams.err());
+        const int status = line.run(arguments, input, *today, streams.out(), streams.err());
         if (!streams.out().flush()) {
             streams.err() << "hourvane-cli: the result could not be written\n";
             return kNotPrinted;

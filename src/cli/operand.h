@@ -14,10 +14,14 @@ namespace hourvane::cli {
 // value holds the texts of numbers also says which of them the number rule
 // does not read whole: that usage error names the text and how to write it
 // ("\"1h30m\" is not a number of hours: ..."), a whole sentence of its own.
+// A kind may also say, of some texts that do not read, a reason that
+// follows from the text itself (for "3/1/2024", to write the year first),
+// which the usage error gives in place of `reason`.
 template <typename T> struct Reading {
     std::optional<T> (*read)(std::string_view text);
     std::string_view reason;
     std::optional<std::string> (*unreadPart)(const T &value) = nullptr;
+    std::optional<std::string> (*reasonFor)(std::string_view text) = nullptr;
 };
 
 // Declares an operand, or an option that takes a value ("--lowest-year"),
@@ -37,7 +41,12 @@ CLI::Option *AddOperand(CLI::App &command, const std::string &name, T &value,
         [&value, name, reading](const std::string &text) {
             std::optional<T> read = reading.read(text);
             if (!read) {
-                throw CLI::ValidationError(name, std::string(reading.reason));
+                std::optional<std::string> reason;
+                if (reading.reasonFor != nullptr) {
+                    reason = reading.reasonFor(text);
+                }
+                throw CLI::ValidationError(name, reason ? std::move(*reason)
+                                                        : std::string(reading.reason));
             }
             if (reading.unreadPart != nullptr) {
                 if (std::optional<std::string> reason = reading.unreadPart(*read)) {

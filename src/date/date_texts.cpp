@@ -78,13 +78,6 @@ std::optional<DateCheck> ReadIsoDate(std::string_view text) {
                     DigitsValue(text.substr(8, 2)));
 }
 
-DateCheck ReadTypedDate(std::string_view text) {
-    if (std::optional<DateCheck> read = ReadIsoDate(text)) {
-        return *read;
-    }
-    return Refusal{.message = kTypeADateAsIso};
-}
-
 std::optional<Period> ReadPeriod(std::string_view text) {
     if (text.empty() || (text.front() != '+' && text.front() != '-')) {
         return std::nullopt;

@@ -25,10 +25,6 @@ std::string IsoDateText(Date date);
 // ("0000-01-01", "2023-02-29", "2024-13-01" are refused).
 std::optional<DateCheck> ReadIsoDate(std::string_view text);
 
-// A date as a person types it: ReadIsoDate's outcome, and for a text of
-// another shape (an empty one too) a refusal that says how to write one.
-DateCheck ReadTypedDate(std::string_view text);
-
 // Reads a period written as a sign and its parts: "+" (later) or "-"
 // (earlier), then one or more of Ny, Nm, Nw and Nd in this order, each at
 // most once, in lower case, N a whole number of decimal digits from 0 to

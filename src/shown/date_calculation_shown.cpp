@@ -4,6 +4,7 @@
 #include "date/date_difference.h"
 #include "date/date_facts.h"
 #include "date/date_texts.h"
+#include "date/typed_date.h"
 
 #include <array>
 #include <string>
@@ -12,9 +13,10 @@
 namespace hourvane {
 namespace {
 
-// Why the field's text is no date, after the field's name.
-std::string Labelled(const char *label, const DateCheck &read) {
-    return label + std::string(std::get<Refusal>(read).message);
+// Why the field's text is no date; nothing when it is one.
+std::string NoteOn(const TypedDateCheck &read) {
+    const auto *why = std::get_if<std::string>(&read);
+    return why != nullptr ? *why : std::string();
 }
 
 // A part of the period: what names it in the note, its text and its count.
@@ -56,14 +58,19 @@ BetweenShown BetweenOf(Date from, Date to, bool countEndDate) {
             .workingDays = std::to_string(difference.workingDays)};
 }
 
-PeriodShown PeriodOf(Date from, const TypedPeriod &typed) {
+// A part that is none is said whatever the From date; the date the period
+// reaches needs it.
+PeriodShown PeriodOf(const Date *from, const TypedPeriod &typed) {
     const std::variant<std::string, Period> read = ReadParts(typed);
     if (const auto *why = std::get_if<std::string>(&read)) {
         PeriodShown refused;
         refused.note = *why;
         return refused;
     }
-    const ShiftOutcome outcome = Shift(from, std::get<Period>(read));
+    if (from == nullptr) {
+        return {};
+    }
+    const ShiftOutcome outcome = Shift(*from, std::get<Period>(read));
     if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
         PeriodShown refused;
         refused.note = std::string(refusal->message);
@@ -77,29 +84,24 @@ PeriodShown PeriodOf(Date from, const TypedPeriod &typed) {
 
 } // namespace
 
-DateCalculationShown ShownFor(const DateCalculationInputs &inputs) {
+DateCalculationShown ShownFor(const DateCalculationInputs &inputs, Date today) {
     DateCalculationShown shown;
     shown.inputs = inputs;
-    const DateCheck from = ReadTypedDate(inputs.from);
-    const DateCheck to = ReadTypedDate(inputs.to);
+    const TypedDateCheck from = ReadTypedDate(inputs.from, today);
+    const TypedDateCheck to = ReadTypedDate(inputs.to, today);
+    // Each date's message stands beside its field, so that both are seen
+    // at once and neither takes the period's place.
+    shown.fromNote = NoteOn(from);
+    shown.toNote = NoteOn(to);
     const auto *fromDate = std::get_if<Date>(&from);
     const auto *toDate = std::get_if<Date>(&to);
     // A result needs every date it follows from; without one it stays empty.
     if (fromDate != nullptr && toDate != nullptr) {
         shown.between = BetweenOf(*fromDate, *toDate, inputs.countEndDate);
     }
+    shown.period = PeriodOf(fromDate, inputs.period);
     if (fromDate != nullptr) {
-        shown.period = PeriodOf(*fromDate, inputs.period);
         shown.aboutFrom = DateFactsText(AboutDate(*fromDate));
-    }
-    // One message at a time, where a refused period's stands: the From
-    // date's first, as every result needs it, and in place of the period's
-    // own note (a part that is none, a refusal, the day moved) until the
-    // date is mended.
-    if (fromDate == nullptr) {
-        shown.period.note = Labelled(kFromDateLabel, from);
-    } else if (toDate == nullptr) {
-        shown.period.note = Labelled(kToDateLabel, to);
     }
     return shown;
 }
@@ -108,7 +110,15 @@ DateCalculationShown DateCalculationAtStart(Date today) {
     DateCalculationInputs start;
     start.from = IsoDateText(today);
     start.to = start.from;
-    return ShownFor(start);
+    return ShownFor(start, today);
+}
+
+std::string DateTextOnLeaving(std::string_view typed, Date today) {
+    const TypedDateCheck read = ReadTypedDate(typed, today);
+    if (const auto *date = std::get_if<Date>(&read)) {
+        return IsoDateText(*date);
+    }
+    return std::string(typed);
 }
 
 } // namespace hourvane

@@ -4,6 +4,7 @@
 #include "date/date_shift.h"
 
 #include <string>
+#include <string_view>
 
 namespace hourvane {
 
@@ -22,7 +23,7 @@ struct TypedPeriod {
 // What the user picks and types in the Date Calculation window: the dates
 // and the period's parts as typed, which the core reads.
 struct DateCalculationInputs {
-    std::string from{}; // "2024-02-29", or whatever else is typed
+    std::string from{}; // "2024-02-29", "1 Mar 2024", "today", or whatever else is typed
     std::string to{};
     bool countEndDate = false;
     // Added to the From date or taken from it.
@@ -42,8 +43,7 @@ struct BetweenShown {
 };
 
 // The date the period reaches from the From date. A refused period leaves
-// the date and weekday empty, and its message stands in the note; so does a
-// date that is none, named by its field.
+// the date and weekday empty, and its message stands in the note.
 struct PeriodShown {
     std::string date{}; // "2024-02-29"
     std::string weekday{};
@@ -55,6 +55,10 @@ struct PeriodShown {
 // Everything the Date Calculation window shows.
 struct DateCalculationShown {
     DateCalculationInputs inputs{};
+    // Why the From date's or the To date's text is no date, beside its
+    // field; empty while it is one.
+    std::string fromNote{};
+    std::string toNote{};
     BetweenShown between{};
     PeriodShown period{};
     std::string aboutFrom{}; // the From date's facts, in one line
@@ -66,9 +70,6 @@ struct DateCalculationShown {
 // a month shorter than the From date's day.
 inline constexpr const char *kMovedToMonthEnd = "Moved to the last day of a shorter month";
 
-// What names a date field in the note, before why its text is no date.
-inline constexpr const char *kFromDateLabel = "From date: ";
-inline constexpr const char *kToDateLabel = "To date: ";
 // What names a part of the period in the note, as its caption in the window
 // does, before why its text is no part.
 inline constexpr const char *kYearsLabel = "Years: ";
@@ -76,10 +77,18 @@ inline constexpr const char *kMonthsLabel = "Months: ";
 inline constexpr const char *kWeeksLabel = "Weeks: ";
 inline constexpr const char *kDaysLabel = "Days: ";
 
-// What the window shows for those inputs; every result follows from them.
-DateCalculationShown ShownFor(const DateCalculationInputs &inputs);
+// What the window shows for those inputs, the dates typed as words
+// ("today", "tomorrow") counted from `today`; every result follows from
+// them.
+DateCalculationShown ShownFor(const DateCalculationInputs &inputs, Date today);
 
 // The window as it opens: both dates on `today`, no period.
 DateCalculationShown DateCalculationAtStart(Date today);
+
+// A date field's text once the user has finished with it (left it or
+// pressed Enter): the date it reads as on `today`, written YYYY-MM-DD
+// ("1 Mar 2024" and "2024/3/1" are "2024-03-01"), or the text as typed
+// when it is no date, so that the user can mend it.
+std::string DateTextOnLeaving(std::string_view typed, Date today);
 
 } // namespace hourvane

@@ -61,6 +61,7 @@ SumShown ShownFor(const SumLines &lines, ListUse use) {
     shown.listReadOnly = use == ListUse::OpenElsewhere || use == ListUse::StillOpenElsewhere;
     shown.canTakeOver = shown.listReadOnly;
     shown.plain = lines.plain();
+    shown.colon = lines.colon();
     shown.notCounted = NotCountedText(lines.notCounted());
     shown.canGoToNotCounted = lines.notCounted() > 0;
     const std::optional<SumTexts> texts = ShowSum(lines.sum());
@@ -87,6 +88,17 @@ std::string ReadingText(const LineReading &reading) {
         return kNotCountedMark;
     }
     return {};
+}
+
+std::string LineDescription(std::size_t line, const LineReading &reading) {
+    std::string description = "Line " + std::to_string(line + 1) + ": ";
+    if (const auto *refused = std::get_if<NotCounted>(&reading)) {
+        return description.append("not counted, ").append(refused->reason);
+    }
+    if (const auto *blank = std::get_if<BlankLine>(&reading)) {
+        return description.append(blank->note ? "note" : "blank");
+    }
+    return description + ReadingText(reading);
 }
 
 } // namespace hourvane

@@ -4,6 +4,7 @@
 #include "sum/line_reading.h"
 #include "sum/sum_lines.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,7 @@ enum class ListUse {
 // from the SumLines they were read into.
 struct SumShown {
     PlainNumbers plain = PlainNumbers::NotCounted; // the choice of "Plain numbers:"
+    ColonTimes colon = ColonTimes::HoursMinutes;   // the choice of "Colon times:"
     std::string total{};
     std::string inHours{};
     std::string inMinutes{};
@@ -63,6 +65,11 @@ SumShown ShownFor(const SumLines &lines, ListUse use = ListUse::Kept);
 // What stands beside a line: its entry as h:mm:ss, the mark of a line not
 // counted, or nothing for a blank line.
 std::string ReadingText(const LineReading &reading);
+
+// What a screen reader hears of the line the text cursor is on, whose number
+// from 0 is `line`: "Line 3: 1:30:00", "Line 4: not counted, " and the
+// reason, "Line 5: note" for a note alone, "Line 6: blank" for nothing.
+std::string LineDescription(std::size_t line, const LineReading &reading);
 
 // The mark beside a line that is not counted; its reason is its tooltip.
 inline constexpr const char *kNotCountedMark = "\xC3\x97 not counted"; // "× not counted"

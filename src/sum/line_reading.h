@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sum/colon_times.h"
+
 #include <cstdint>
 #include <string_view>
 #include <variant>
@@ -14,8 +16,11 @@ enum class PlainNumbers {
     Seconds,
 };
 
-// A line with nothing to count: empty, blanks only or a note only.
+// A line with nothing to count: empty, blanks only, or a note only (which a
+// screen reader is told, so that the line is not taken for an empty one).
 struct BlankLine {
+    bool note = false;
+
     friend bool operator==(const BlankLine &, const BlankLine &) = default;
 };
 
@@ -41,16 +46,21 @@ using LineReading = std::variant<BlankLine, CountedEntry, NotCounted>;
 // count for nothing. What is left is an optional sign ('-' subtracts) and one
 // duration: h:mm or h:mm:ss ("1:30", "0:0:1.25", minutes and seconds may
 // reach 60 and more), one or more terms of a number and a unit ("1h 30m",
-// "2h15m", "1 hour 20 minutes", "3d 4h"; d, h, m, s and their words, each at
+// "2h15m", "1 hour 20 minutes", "2w 3d"; w, d, h, m, s and their words, each at
 // most once), or a plain number, counted only in the unit `plain` gives it.
 // Numbers are decimal digits with at most one period; a comma anywhere before
 // the note refuses the line. The exact value is rounded once to whole
 // microseconds, halves away from zero; 10^9 hours or more is too large.
+// A line not counted for a character that shows as nothing
+// (invisible_characters.h) is not counted for that character, named by its
+// code; in a note it does no harm.
 // A line holding U+FFFD, which the reader of a list's file puts in place of
 // bytes that are no text (list_text.h), is not counted, its note too.
 // Reading allocates nothing, and a reason is a constant of the program's
-// whole run, so readings can be kept beside the lines.
-LineReading ReadSumLine(std::string_view line, PlainNumbers plain = PlainNumbers::NotCounted);
+// whole run, so readings can be kept beside the lines. With `colon` as
+// m:ss, a clock form of two parts is minutes and seconds ("3:45").
+LineReading ReadSumLine(std::string_view line, PlainNumbers plain = PlainNumbers::NotCounted,
+                        ColonTimes colon = ColonTimes::HoursMinutes);
 
 // A file's first line without the UTF-8 byte-order mark that may open it;
 // any other text unchanged.

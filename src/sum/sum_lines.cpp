@@ -23,7 +23,7 @@ void SumLines::replace(std::size_t first, std::size_t removed,
     // the number of lines moves the ones after them, once.
     const std::size_t common = std::min(removed, lines.size());
     for (std::size_t i = 0; i < common; ++i) {
-        readings_[first + i] = ReadSumLine(lines[i], plain_);
+        readings_[first + i] = ReadSumLine(lines[i], plain_, colon_);
         count(readings_[first + i]);
     }
     const auto rest = start + static_cast<std::ptrdiff_t>(common);
@@ -34,7 +34,7 @@ void SumLines::replace(std::size_t first, std::size_t removed,
     std::vector<LineReading> added;
     added.reserve(lines.size() - common);
     for (std::size_t i = common; i < lines.size(); ++i) {
-        added.push_back(ReadSumLine(lines[i], plain_));
+        added.push_back(ReadSumLine(lines[i], plain_, colon_));
         count(added.back());
     }
     readings_.insert(rest, added.cbegin(), added.cend());
@@ -55,6 +55,15 @@ void SumLines::replaceUnread(std::size_t first, std::size_t removed, std::size_t
 
 void SumLines::readAgain(PlainNumbers plain, std::span<const std::string_view> lines) {
     plain_ = plain;
+    readAll(lines);
+}
+
+void SumLines::readAgain(ColonTimes colon, std::span<const std::string_view> lines) {
+    colon_ = colon;
+    readAll(lines);
+}
+
+void SumLines::readAll(std::span<const std::string_view> lines) {
     readings_.clear();
     sum_ = {};
     notCounted_ = 0;

@@ -17,10 +17,13 @@ namespace hourvane {
 // so typing in a long list costs what the edited lines cost.
 class SumLines {
 public:
-    explicit SumLines(PlainNumbers plain = PlainNumbers::NotCounted)
-        : plain_(plain) {}
+    explicit SumLines(PlainNumbers plain = PlainNumbers::NotCounted,
+                      ColonTimes colon = ColonTimes::HoursMinutes)
+        : plain_(plain)
+        , colon_(colon) {}
 
     PlainNumbers plain() const { return plain_; }
+    ColonTimes colon() const { return colon_; }
     std::size_t size() const { return readings_.size(); }
     const LineReading &reading(std::size_t line) const { return readings_.at(line); }
     const ExactSum &sum() const { return sum_; }
@@ -42,6 +45,8 @@ public:
     // Every line read again with another unit for plain numbers: `lines` are
     // all the lines of the list.
     void readAgain(PlainNumbers plain, std::span<const std::string_view> lines);
+    // The same with two parts of a clock form read another way.
+    void readAgain(ColonTimes colon, std::span<const std::string_view> lines);
 
 private:
     // The range cut at the end, its readings taken out of the sum.
@@ -49,7 +54,10 @@ private:
     void takeBack(const LineReading &reading);
     void count(const LineReading &reading);
 
+    void readAll(std::span<const std::string_view> lines);
+
     PlainNumbers plain_;
+    ColonTimes colon_;
     std::vector<LineReading> readings_;
     ExactSum sum_;
     std::size_t notCounted_ = 0;

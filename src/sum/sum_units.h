@@ -8,7 +8,7 @@
 namespace hourvane {
 
 // The units a term of the Time Sum may name, in the order of kSumUnits.
-enum class SumUnit { Days, Hours, Minutes, Seconds };
+enum class SumUnit { Weeks, Days, Hours, Minutes, Seconds };
 
 constexpr std::size_t IndexOf(SumUnit unit) {
     return static_cast<std::size_t>(unit);
@@ -27,6 +27,7 @@ struct SumUnitRow {
 // may have and the reader's overflow bound all follow from these rows, so a
 // new unit is one enumerator and one row.
 inline constexpr std::array kSumUnits{
+    SumUnitRow{SumUnit::Weeks, "w wk wks week weeks", 604800, "unit \"w\" twice"},
     SumUnitRow{SumUnit::Days, "d day days", 86400, "unit \"d\" twice"},
     SumUnitRow{SumUnit::Hours, "h hr hrs hour hours", 3600, "unit \"h\" twice"},
     SumUnitRow{SumUnit::Minutes, "m min mins minute minutes", 60, "unit \"m\" twice"},

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -45,7 +46,8 @@ private slots:
     void lightsSpeakWhetherTheyAreOn_data();
     void lightsSpeakWhetherTheyAreOn();
     void calendarCellSpeaksItsWeekdayAndShowsItsDay();
-    void dropDownListsAreNamedByTheirLabelsNotByTheChoice();
+    void dropDownListsSpeakTheirLabelAndTheirChoice_data();
+    void dropDownListsSpeakTheirLabelAndTheirChoice();
     void controlsHaveTheRolesScreenReadersExpect_data();
     void controlsHaveTheRolesScreenReadersExpect();
     void feedbackAddressIsALinkNamedForWhatItDoes();
@@ -152,7 +154,6 @@ void AccessibilityTest::speaksNamesAPersonUnderstands_data() {
     row("TimeSum", "TotalInSeconds", "Total in seconds");
     row("TimeSum", "LinesCounted", "Lines counted");
     row("TimeSum", "Average", "Average");
-    row("TimeSum", "PlainNumbers", "Plain numbers");
     row("TimeSum", "GoToNotCounted", "Go to the first line not counted");
     row("TimeSum", "SendTotal", "Send To Calculator");
     row("DateCalculation", "FromDate", "From date");
@@ -245,26 +246,80 @@ void AccessibilityTest::calendarCellSpeaksItsWeekdayAndShowsItsDay() {
         QString());
 }
 
-// Qt on Linux names a drop-down list by its chosen item, which a screen
-// reader then speaks twice and never says what the list is for.
-void AccessibilityTest::dropDownListsAreNamedByTheirLabelsNotByTheChoice() {
-    DateWindow *date = openDate();
-    QAccessibleInterface *day = QAccessible::queryAccessibleInterface(date->dayList());
-    QAccessibleInterface *month = QAccessible::queryAccessibleInterface(date->monthList());
-    QCOMPARE(day->text(QAccessible::Name), QStringLiteral("Day"));
-    QCOMPARE(day->text(QAccessible::Value), QStringLiteral("1"));
-    QCOMPARE(month->text(QAccessible::Name), QStringLiteral("Month"));
-    QCOMPARE(month->text(QAccessible::Value), QStringLiteral("January"));
-    // The item chosen is the value, spoken after the name.
-    date->monthList()->setCurrentIndex(2);
-    QCOMPARE(month->text(QAccessible::Name), QStringLiteral("Month"));
-    QCOMPARE(month->text(QAccessible::Value), QStringLiteral("March"));
+// A screen reader says what a drop-down list is for and what is chosen in
+// it. On Linux the list is labelled by its caption and named by its choice,
+// Qt's rule there, as AT-SPI passes on both but gives the list no value (a
+// name of the list's own kept the choice from every AT-SPI reader); on
+// Windows it is named by its caption, with its choice as its value. What the AT-SPI bridge
+// passes on is checked through the bridge itself, in date_lists_atspi_test.
+void AccessibilityTest::dropDownListsSpeakTheirLabelAndTheirChoice_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("label"); // the caption as a screen reader says it
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("Day") << "Date"
+                         << "Day"
+                         << "Label2"
+                         << "Day"
+                         << "15";
+    QTest::newRow("Month") << "Date"
+                           << "Month"
+                           << "Label3"
+                           << "Month"
+                           << "March";
+    QTest::newRow("Plain numbers") << "TimeSum"
+                                   << "PlainNumbers"
+                                   << "PlainNumbersCaption"
+                                   << "Plain numbers"
+                                   << "minutes";
+    QTest::newRow("Colon times") << "TimeSum"
+                                 << "ColonTimes"
+                                 << "ColonTimesCaption"
+                                 << "Colon times"
+                                 << "m:ss";
+}
+
+void AccessibilityTest::dropDownListsSpeakTheirLabelAndTheirChoice() {
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    QFETCH(QString, caption);
+    QFETCH(QString, label);
+    QFETCH(QString, choice);
+    QWidget *opened = open(window);
+    QVERIFY(opened != nullptr);
+    auto *box = opened->findChild<QComboBox *>(list);
+    QVERIFY2(box != nullptr, qPrintable(list));
+    auto *captionLabel = opened->findChild<QLabel *>(caption);
+    QVERIFY2(captionLabel != nullptr, qPrintable(caption));
+    box->setCurrentIndex(box->findText(choice));
+    QCOMPARE(box->currentText(), choice);
+
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box);
+    QString labelledBy;
+    for (const auto &[labelling, relation] : spoken->relations(QAccessible::Label)) {
+        if (labelling->object() == captionLabel) {
+            labelledBy = labelling->text(QAccessible::Name);
+        }
+    }
+    QCOMPARE(labelledBy, label);
+#ifdef Q_OS_WIN
+    QCOMPARE(spoken->text(QAccessible::Name), label);
+#else
+    QCOMPARE(spoken->text(QAccessible::Name), choice);
+#endif
+    QCOMPARE(spoken->text(QAccessible::Value), choice);
+    // Chosen on the closed list, the choice is the item selected, which a
+    // screen reader may read as the value too.
+    const QModelIndexList selected = box->view()->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.front().data().toString(), choice);
     // Its one child is the list of items, which it opens for a screen reader.
-    QCOMPARE(month->childCount(), 1);
-    QCOMPARE(month->child(0)->object(), static_cast<QObject *>(date->monthList()->view()));
-    QVERIFY(month->actionInterface()->actionNames().contains(
+    QCOMPARE(spoken->childCount(), 1);
+    QCOMPARE(spoken->child(0)->object(), static_cast<QObject *>(box->view()));
+    QVERIFY(spoken->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::showMenuAction()));
-    QVERIFY(!month->state().expanded);
+    QVERIFY(!spoken->state().expanded);
 }
 
 void AccessibilityTest::controlsHaveTheRolesScreenReadersExpect_data() {

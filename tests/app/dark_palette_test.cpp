@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
 #include <memory>
 
@@ -39,6 +41,8 @@ private slots:
     void everyTextIsLegible_data();
     void everyTextIsLegible();
     void aboutSeparatorsFollowThePalette();
+    void timeSumSeparatorStandsOut_data();
+    void timeSumSeparatorStandsOut();
 
 private:
     std::unique_ptr<testing::ShownMain> shown_;
@@ -190,6 +194,35 @@ void DarkPaletteTest::aboutSeparatorsFollowThePalette() {
         QVERIFY(line != nullptr);
         QCOMPARE(image.pixelColor(about->width() / 2, line->y()), palette.color(role));
     }
+}
+
+void DarkPaletteTest::timeSumSeparatorStandsOut_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("dark theme") << QApplication::palette();
+    // Light themes make the style's Mid too pale for a line on white.
+    for (const char *style : {"Fusion", "Windows"}) {
+        if (QStyle *light = QStyleFactory::create(QString::fromLatin1(style))) {
+            QTest::newRow(style) << light->standardPalette();
+            delete light;
+        }
+    }
+}
+
+// The line between the list and its readings, as drawn, stands out from the
+// column it edges by 3:1.
+void DarkPaletteTest::timeSumSeparatorStandsOut() {
+    QFETCH(QPalette, palette);
+    auto *sum = qobject_cast<TimeSumWindow *>(testing::OpenByMenu(shown_->window(), "TimeSum"));
+    QVERIFY(sum != nullptr);
+    sum->setPalette(palette);
+    QWidget *column = sum->durations()->readingsColumn();
+    const QImage image = column->grab().toImage();
+    const QColor line = image.pixelColor(0, column->height() / 2);
+    const QColor beside = image.pixelColor(column->width() / 2, column->height() / 2);
+    const double contrast = ContrastRatio(line, beside);
+    QVERIFY2(contrast >= kLegibleContrast, qPrintable(QStringLiteral("%1 on %2, %3:1")
+                                                          .arg(line.name(), beside.name())
+                                                          .arg(contrast, 0, 'f', 2)));
 }
 
 QTEST_MAIN(DarkPaletteTest)

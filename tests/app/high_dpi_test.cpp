@@ -91,7 +91,7 @@ void HighDpiTest::everyWindowIsScaledWholeWithItsCaptionsFitting_data() {
     // Resizable; it opens at its start size.
     QTest::newRow("TimeSum") << "TimeSum" << QSize(8100, 7200) << "time-sum@2x";
     QTest::newRow("DateCalculation")
-        << "DateCalculation" << QSize(8775, 5835) << "date-calculation@2x";
+        << "DateCalculation" << QSize(8775, 6675) << "date-calculation@2x";
 }
 
 void HighDpiTest::everyWindowIsScaledWholeWithItsCaptionsFitting() {

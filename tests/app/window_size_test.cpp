@@ -61,7 +61,7 @@ void WindowSizeTest::everyWindowOpensAtItsClientSizeAndKeepsIt_data() {
     QTest::newRow("Date") << "Date" << QSize(8775, 3975);
     QTest::newRow("Information") << "Information" << QSize(5055, 4950);
     QTest::newRow("frmAbout") << "frmAbout" << QSize(5730, 2505);
-    QTest::newRow("DateCalculation") << "DateCalculation" << QSize(8775, 5835);
+    QTest::newRow("DateCalculation") << "DateCalculation" << QSize(8775, 6675);
 }
 
 void WindowSizeTest::everyWindowOpensAtItsClientSizeAndKeepsIt() {

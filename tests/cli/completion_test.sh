@@ -14,12 +14,21 @@ cases() {
     cat <<'EOF_CASES'
 |add sub mul div convert create weekday sum between shift date
 c|convert create
+C|
 convert |hours minutes
 convert h|hours
+convert H|hours
+convert MIN|minutes
 create |hours minutes seconds
+create S|seconds
 create minutes 1:30:0 |
 weekday 1 |January February March April May June July August September October November December
 weekday 1 Ju|July June
+weekday 1 fe|February
+weekday 1 FE|February
+weekday 1 jU|July June
+weekday 1 march|March
+weekday 1 J*|
 weekday 29 February 2000 --|--calendar --help --json --lowest-year --version
 weekday --lowest-year |
 weekday --lowest-year 1000 3 Ma|March May
@@ -27,9 +36,16 @@ weekday -- 1 Ap|April
 add --|--help --json --version
 add 1:30:45 |
 --json convert m|minutes
-sum --|--help --json --plain --version
+sum --|--colon --help --json --plain --version
+sum --colon |h:mm m:ss
+sum --colon m|m:ss
+sum --colon m:|ss
+sum --colon h:m|mm
+sum --colon h:s|
+sum --plain hours --colon h|h:mm
 sum --plain |hours minutes seconds
 sum --plain m|minutes
+sum --plain Ho|hours
 sum --plain=h|
 sum completion_fixture/a|completion_fixture/a.txt completion_fixture/ab.txt
 sum --plain hours completion_fixture/a.txt completion_fixture/ab|completion_fixture/ab.txt

@@ -77,21 +77,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadIsoDateOfAnotherShape,
                                          "2024-0a-01", "2024-01-\xC2\xB2",
                                          std::string_view("2024-01-0\0", 10)));
 
-// What is typed reads as ReadIsoDate reads it, and any other shape is
-// refused with how to write a date, rather than given no outcome.
-TEST(ReadTypedDate, GivesTheDateOrWhyItIsNone) {
-    const auto message = [](std::string_view text) -> std::string_view {
-        const DateCheck read = ReadTypedDate(text);
-        const auto *refusal = std::get_if<Refusal>(&read);
-        return refusal != nullptr ? refusal->message : "";
-    };
-    EXPECT_EQ(IsoDateText(std::get<Date>(ReadTypedDate("2024-02-29"))), "2024-02-29");
-    EXPECT_EQ(message("2023-02-31"), "Sorry, But February Has Only 28 Days In That Year");
-    for (const std::string_view shape : {"", "2024-2-3", "20240203", "abc", " 2024-02-03"}) {
-        EXPECT_EQ(message(shape), "Type A Date As YYYY-MM-DD") << '"' << shape << '"';
-    }
-}
-
 struct PeriodRow {
     std::string_view text;
     Period period;

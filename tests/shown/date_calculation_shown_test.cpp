@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string_view>
 
 namespace hourvane {
 
@@ -15,13 +16,17 @@ void PrintTo(const DateCalculationInputs &inputs, std::ostream *out) {
 
 void PrintTo(const DateCalculationShown &shown, std::ostream *out) {
     PrintTo(shown.inputs, out);
-    *out << "; between \"" << shown.between.difference << "\" | \"" << shown.between.totalDays
+    *out << "; from note \"" << shown.fromNote << "\"; to note \"" << shown.toNote
+         << "\"; between \"" << shown.between.difference << "\" | \"" << shown.between.totalDays
          << "\" | \"" << shown.between.weeksAndDays << "\" | \"" << shown.between.workingDays
          << "\"; period \"" << shown.period.date << "\" | \"" << shown.period.weekday << "\" | \""
          << shown.period.note << "\"; about from \"" << shown.aboutFrom << '"';
 }
 
 namespace {
+
+// The day the rows take for today.
+constexpr Date kToday = *Date::Of({2024, 1, 31});
 
 constexpr const char *kAbout31January2024 =
     "Wednesday, day 31 of the year, ISO week 2024-W05-3, 335 days left, leap year";
@@ -38,7 +43,7 @@ TEST(DateCalculationAtStartTest, ShowsEveryResultOfTodayToToday) {
         .between = {"0 days", "0", "0 days", "0"},
         .period = {"2024-01-31", "Wednesday", ""},
         .aboutFrom = kAbout31January2024};
-    EXPECT_EQ(DateCalculationAtStart(*Date::Of({2024, 1, 31})), start);
+    EXPECT_EQ(DateCalculationAtStart(kToday), start);
 }
 
 struct InputsRow {
@@ -47,6 +52,9 @@ struct InputsRow {
     BetweenShown between;
     PeriodShown period;
     const char *aboutFrom;
+    // Beside the From and the To date.
+    const char *fromNote = "";
+    const char *toNote = "";
 };
 
 void PrintTo(const InputsRow &row, std::ostream *out) {
@@ -59,10 +67,12 @@ class DateCalculationShownForTest : public testing::TestWithParam<InputsRow> {};
 TEST_P(DateCalculationShownForTest, ShowsWhatTheDatesAndPeriodGive) {
     const InputsRow &row = GetParam();
     const DateCalculationShown expected{.inputs = row.inputs,
+                                        .fromNote = row.fromNote,
+                                        .toNote = row.toNote,
                                         .between = row.between,
                                         .period = row.period,
                                         .aboutFrom = row.aboutFrom};
-    EXPECT_EQ(ShownFor(row.inputs), expected) << testing::PrintToString(row);
+    EXPECT_EQ(ShownFor(row.inputs, kToday), expected) << testing::PrintToString(row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,54 +138,115 @@ INSTANTIATE_TEST_SUITE_P(
             {"", "", "Months: Each Part Of A Period Must Be From 0 To 99,999"},
             kAbout1January2024}));
 
-// One note at a time, where the period's own stands: the From date's
-// message, which every result needs; else the To date's, in place of the
-// period's; else the first part of the period that is none, the period's
-// refusal, or the day moved to a month's end.
+// Each message stands beside what it is about: a date's beside its field,
+// the period's (the first part that is none, the period's refusal, the day
+// moved to a month's end) in the period's note, whatever else is wrong.
 // A result stays empty without every date it follows from.
 INSTANTIATE_TEST_SUITE_P(
     Notes, DateCalculationShownForTest,
+    testing::Values(InputsRow{"a month on to a shorter month",
+                              {.from = "2024-01-31", .to = "2024-02-29", .period = {.months = "1"}},
+                              {"1 month", "29", "4 weeks, 1 day", "21"},
+                              {"2024-02-29", "Thursday", kMoved},
+                              kAbout31January2024},
+                    InputsRow{"a period refused",
+                              {.from = "3000-12-31", .to = "3000-12-31", .period = {.days = "1"}},
+                              {"0 days", "0", "0 days", "0"},
+                              {"", "", kAfterTheLast},
+                              kAbout31December3000},
+                    InputsRow{"the To date beside the day moved",
+                              {.from = "2024-01-31", .to = "2024-02-30", .period = {.months = "1"}},
+                              {},
+                              {"2024-02-29", "Thursday", kMoved},
+                              kAbout31January2024,
+                              "",
+                              "Sorry, But February Has At Most 29 Days"},
+                    InputsRow{"the To date beside the period refused",
+                              {.from = "3000-12-31", .to = "abc", .period = {.days = "1"}},
+                              {},
+                              {"", "", kAfterTheLast},
+                              kAbout31December3000,
+                              "",
+                              "Type A Date As YYYY-MM-DD"},
+                    InputsRow{"the From date and the To date",
+                              {.from = "2024-00-01", .to = "2024-02-30", .period = {.months = "1"}},
+                              {},
+                              {},
+                              "",
+                              "Sorry, But The Month Must Be From 1 To 12",
+                              "Sorry, But February Has At Most 29 Days"},
+                    InputsRow{"the To date beside a part that is none",
+                              {.from = "2024-01-31", .to = "2024-02-30", .period = {.days = "x"}},
+                              {},
+                              {"", "", "Days: Each Part Of A Period Must Be From 0 To 99,999"},
+                              kAbout31January2024,
+                              "",
+                              "Sorry, But February Has At Most 29 Days"},
+                    InputsRow{"both dates beside a part that is none",
+                              {.from = "", .to = "2024-02-30", .period = {.years = "1.5"}},
+                              {},
+                              {"", "", "Years: Each Part Of A Period Must Be From 0 To 99,999"},
+                              "",
+                              "Type A Date As YYYY-MM-DD",
+                              "Sorry, But February Has At Most 29 Days"},
+                    InputsRow{
+                        "the From date, the period it would refuse",
+                        {.from = "2024-13-01", .to = "2024-01-31", .period = {.days = "99999"}},
+                        {},
+                        {},
+                        "",
+                        "Sorry, But The Month Must Be From 1 To 12"}));
+
+// The dates in the forms people type count as their dates do, the words from
+// today, and a hint stands beside its field as every reason does.
+INSTANTIATE_TEST_SUITE_P(
+    TypedForms, DateCalculationShownForTest,
     testing::Values(
-        InputsRow{"a month on to a shorter month",
-                  {.from = "2024-01-31", .to = "2024-02-29", .period = {.months = "1"}},
-                  {"1 month", "29", "4 weeks, 1 day", "21"},
-                  {"2024-02-29", "Thursday", kMoved},
+        InputsRow{"a month's name and a day from today",
+                  {.from = "1 Jan 2024", .to = "today", .period = {.days = "1"}},
+                  {"30 days", "30", "4 weeks, 2 days", "22"},
+                  {"2024-01-02", "Tuesday", ""},
+                  kAbout1January2024},
+        InputsRow{"the year first with slashes, the To date tomorrow",
+                  {.from = " 2024/1/31", .to = "Tomorrow"},
+                  {"1 day", "1", "1 day", "1"},
+                  {"2024-01-31", "Wednesday", ""},
                   kAbout31January2024},
-        InputsRow{"a period refused",
-                  {.from = "3000-12-31", .to = "3000-12-31", .period = {.days = "1"}},
-                  {"0 days", "0", "0 days", "0"},
-                  {"", "", kAfterTheLast},
-                  kAbout31December3000},
-        InputsRow{"the To date before the day moved",
-                  {.from = "2024-01-31", .to = "2024-02-30", .period = {.months = "1"}},
+        InputsRow{"the day and month before the year",
+                  {.from = "2024-01-31", .to = "3/1/2024"},
                   {},
-                  {"2024-02-29", "Thursday", "To date: Sorry, But February Has At Most 29 Days"},
-                  kAbout31January2024},
-        InputsRow{"the To date before the period refused",
-                  {.from = "3000-12-31", .to = "abc", .period = {.days = "1"}},
-                  {},
-                  {"", "", "To date: Type A Date As YYYY-MM-DD"},
-                  kAbout31December3000},
-        InputsRow{"the From date before the To date",
-                  {.from = "2024-00-01", .to = "2024-02-30", .period = {.months = "1"}},
-                  {},
-                  {"", "", "From date: Sorry, But The Month Must Be From 1 To 12"},
-                  ""},
-        InputsRow{"the To date before a part that is none",
-                  {.from = "2024-01-31", .to = "2024-02-30", .period = {.days = "x"}},
-                  {},
-                  {"", "", "To date: Sorry, But February Has At Most 29 Days"},
-                  kAbout31January2024},
-        InputsRow{"the From date before a part that is none",
-                  {.from = "", .to = "2024-02-30", .period = {.years = "1.5"}},
-                  {},
-                  {"", "", "From date: Type A Date As YYYY-MM-DD"},
-                  ""},
-        InputsRow{"the From date before the period refused",
-                  {.from = "2024-2-3", .to = "2024-01-31", .period = {.years = "99999"}},
-                  {},
-                  {"", "", "From date: Type A Date As YYYY-MM-DD"},
-                  ""}));
+                  {"2024-01-31", "Wednesday", ""},
+                  kAbout31January2024,
+                  "",
+                  "Write the year first, as 2024-03-01: 3/1/2024 is 1 March in some countries "
+                  "and 3 January in others"}));
+
+struct LeavingRow {
+    std::string_view typed;
+    std::string_view shown;
+};
+
+void PrintTo(const LeavingRow &row, std::ostream *out) {
+    *out << '"' << row.typed << '"';
+}
+
+class DateTextOnLeavingTest : public testing::TestWithParam<LeavingRow> {};
+
+TEST_P(DateTextOnLeavingTest, WritesADateAsYyyyMmDdAndLeavesTheRest) {
+    const LeavingRow &row = GetParam();
+    EXPECT_EQ(DateTextOnLeaving(row.typed, kToday), row.shown) << testing::PrintToString(row);
+}
+
+// A text that is no date stays as typed, blanks and all, for the user to
+// mend.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateTextOnLeavingTest,
+    testing::Values(LeavingRow{"2024-01-31", "2024-01-31"}, LeavingRow{" 2024-12-25", "2024-12-25"},
+                    LeavingRow{"1 Mar 2024", "2024-03-01"},
+                    LeavingRow{"March 1, 2024", "2024-03-01"}, LeavingRow{"2024/3/1", "2024-03-01"},
+                    LeavingRow{"yesterday", "2024-01-30"}, LeavingRow{"3/1/2024", "3/1/2024"},
+                    LeavingRow{"2023-02-29", "2023-02-29"}, LeavingRow{" abc ", " abc "},
+                    LeavingRow{"", ""}));
 
 } // namespace
 } // namespace hourvane

@@ -12,11 +12,12 @@
 namespace hourvane {
 
 void PrintTo(const SumShown &shown, std::ostream *out) {
-    *out << "plain " << static_cast<int>(shown.plain) << ", \"" << shown.total << "\" | \""
-         << shown.inHours << "\" | \"" << shown.inMinutes << "\" | \"" << shown.inSeconds
-         << "\" | \"" << shown.linesCounted << "\" | \"" << shown.average << "\", \""
-         << shown.notCounted << '"' << (shown.canGoToNotCounted ? ", go to" : "")
-         << (shown.canCopyTotal ? ", copy" : "") << ", first set ";
+    *out << "plain " << static_cast<int>(shown.plain) << ", colon " << static_cast<int>(shown.colon)
+         << ", \"" << shown.total << "\" | \"" << shown.inHours << "\" | \"" << shown.inMinutes
+         << "\" | \"" << shown.inSeconds << "\" | \"" << shown.linesCounted << "\" | \""
+         << shown.average << "\", \"" << shown.notCounted << '"'
+         << (shown.canGoToNotCounted ? ", go to" : "") << (shown.canCopyTotal ? ", copy" : "")
+         << ", first set ";
     if (shown.firstSet) {
         PrintTo(*shown.firstSet, out);
     } else {
@@ -32,20 +33,21 @@ struct LinesRow {
     std::vector<std::string_view> lines;
     PlainNumbers plain;
     SumShown shown;
+    ColonTimes colon = ColonTimes::HoursMinutes;
 };
 
 void PrintTo(const LinesRow &row, std::ostream *out) {
     for (const std::string_view line : row.lines) {
         *out << '"' << line << "\" ";
     }
-    *out << "plain " << static_cast<int>(row.plain);
+    *out << "plain " << static_cast<int>(row.plain) << ", colon " << static_cast<int>(row.colon);
 }
 
 class SumShownForTest : public testing::TestWithParam<LinesRow> {};
 
 TEST_P(SumShownForTest, ShowsTheTotalsOfTheLinesRead) {
     const LinesRow &row = GetParam();
-    SumLines lines(row.plain);
+    SumLines lines(row.plain, row.colon);
     lines.replace(0, 0, row.lines);
     EXPECT_EQ(ShownFor(lines), row.shown) << testing::PrintToString(row);
 }
@@ -141,7 +143,20 @@ INSTANTIATE_TEST_SUITE_P(Lists, SumShownForTest,
                                                    .canGoToNotCounted = true,
                                                    .canCopyTotal = false,
                                                    .firstSet = std::nullopt,
-                                                   .notSendable = kTooLargeNotSendable}}));
+                                                   .notSendable = kTooLargeNotSendable}},
+                                         LinesRow{{"3:45", "90:30", "1:30:00"},
+                                                  PlainNumbers::NotCounted,
+                                                  {.colon = ColonTimes::MinutesSeconds,
+                                                   .total = "3:04:15",
+                                                   .inHours = "3.070833",
+                                                   .inMinutes = "184.25",
+                                                   .inSeconds = "11055",
+                                                   .linesCounted = "3",
+                                                   .average = "1:01:25",
+                                                   .notCounted = "Not counted: 0 lines",
+                                                   .canCopyTotal = true,
+                                                   .firstSet = ShownTime{"3", "4", "15"}},
+                                                  ColonTimes::MinutesSeconds}));
 
 // What Send To Calculator offers, read by the calculator's own rule: a first
 // set of at most 999 whole hours, the seconds as they are.
@@ -249,13 +264,42 @@ TEST_P(ReadingTextTest, ShowsTheEntryTheMarkOrNothing) {
     EXPECT_EQ(ReadingText(row.reading), row.text) << testing::PrintToString(row);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, ReadingTextTest,
-                         testing::Values(ReadingRow{CountedEntry{5'445'000'000}, "1:30:45"},
-                                         ReadingRow{CountedEntry{-1'800'000'000}, "-0:30:00"},
-                                         ReadingRow{CountedEntry{1}, "0:00:00.000001"},
-                                         ReadingRow{NotCounted{kNoUnitReason},
-                                                    "\xC3\x97 not counted"},
-                                         ReadingRow{BlankLine{}, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ReadingTextTest,
+    testing::Values(ReadingRow{CountedEntry{5'445'000'000}, "1:30:45"},
+                    ReadingRow{CountedEntry{-1'800'000'000}, "-0:30:00"},
+                    ReadingRow{CountedEntry{1}, "0:00:00.000001"},
+                    ReadingRow{NotCounted{kNoUnitReason}, "\xC3\x97 not counted"},
+                    ReadingRow{BlankLine{}, ""}, ReadingRow{BlankLine{.note = true}, ""}));
+
+struct DescriptionRow {
+    std::size_t line;
+    LineReading reading;
+    const char *description;
+};
+
+void PrintTo(const DescriptionRow &row, std::ostream *out) {
+    *out << "line " << row.line << ", expected \"" << row.description << '"';
+}
+
+class LineDescriptionTest : public testing::TestWithParam<DescriptionRow> {};
+
+TEST_P(LineDescriptionTest, SaysWhatTheLineOfTheCursorWasReadAs) {
+    const DescriptionRow &row = GetParam();
+    EXPECT_EQ(LineDescription(row.line, row.reading), row.description)
+        << testing::PrintToString(row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineDescriptionTest,
+    testing::Values(DescriptionRow{0, CountedEntry{3'600'000'000}, "Line 1: 1:00:00"},
+                    DescriptionRow{2, CountedEntry{-1}, "Line 3: -0:00:00.000001"},
+                    DescriptionRow{3, NotCounted{kCommaReason},
+                                   "Line 4: not counted, comma: use a period as the decimal point"},
+                    DescriptionRow{9, NotCounted{"an invisible character (U+0000)"},
+                                   "Line 10: not counted, an invisible character (U+0000)"},
+                    DescriptionRow{1, BlankLine{}, "Line 2: blank"},
+                    DescriptionRow{4, BlankLine{.note = true}, "Line 5: note"}));
 
 } // namespace
 } // namespace hourvane

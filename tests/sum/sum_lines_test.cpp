@@ -120,6 +120,27 @@ TEST(SumLines, ReadsEveryLineAgainForAnotherUnitOfPlainNumbers) {
     EXPECT_EQ(lines.reading(2), LineReading{Counted(0, 30, 0)});
 }
 
+TEST(SumLines, ReadsEveryLineAgainForColonTimesAsMinutesAndSeconds) {
+    const Lines list = {"3:45", "7.5", "1:00:00"};
+    SumLines lines(PlainNumbers::Minutes);
+    lines.replace(0, 0, list);
+    EXPECT_EQ(lines.colon(), ColonTimes::HoursMinutes);
+    EXPECT_EQ(lines.reading(0), LineReading{Counted(3, 45, 0)});
+    lines.readAgain(ColonTimes::MinutesSeconds, list);
+    EXPECT_EQ(lines.colon(), ColonTimes::MinutesSeconds);
+    EXPECT_EQ(lines.plain(), PlainNumbers::Minutes);
+    EXPECT_EQ(lines.reading(0), LineReading{Counted(0, 3, 45)});
+    EXPECT_EQ(lines.sum().total(), Counted(1, 11, 15).microseconds);
+    // Later edits, and another unit for plain numbers, keep the choice.
+    lines.replace(1, 1, Lines{"90:30"});
+    EXPECT_EQ(lines.reading(1), LineReading{Counted(1, 30, 30)});
+    lines.readAgain(PlainNumbers::Seconds, list);
+    EXPECT_EQ(lines.colon(), ColonTimes::MinutesSeconds);
+    EXPECT_EQ(lines.sum().total(), Counted(1, 3, 52, 500000).microseconds);
+    lines.readAgain(ColonTimes::HoursMinutes, list);
+    EXPECT_EQ(lines.sum().total(), Counted(4, 45, 7, 500000).microseconds);
+}
+
 TEST(SumLines, FindsTheFirstLineNotCounted) {
     EXPECT_EQ(ReadAfresh({"1h", "", "# note"}).firstNotCounted(), std::nullopt);
     EXPECT_EQ(ReadAfresh({"1h", "", "1,5h", "x"}).firstNotCounted(), 2u);

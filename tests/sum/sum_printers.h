@@ -13,8 +13,8 @@ namespace hourvane {
 // How a failing row names a line's reading: an entry as its microseconds and
 // as h:mm:ss worked out here, apart from the code under test.
 
-inline void PrintTo(const BlankLine &, std::ostream *out) {
-    *out << "blank";
+inline void PrintTo(const BlankLine &blank, std::ostream *out) {
+    *out << (blank.note ? "note" : "blank");
 }
 
 inline void PrintTo(const CountedEntry &entry, std::ostream *out) {

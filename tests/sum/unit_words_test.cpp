@@ -33,13 +33,17 @@ INSTANTIATE_TEST_SUITE_P(
                     WordRow{"mins", SumUnit::Minutes}, WordRow{"minute", SumUnit::Minutes},
                     WordRow{"minutes", SumUnit::Minutes}, WordRow{"s", SumUnit::Seconds},
                     WordRow{"sec", SumUnit::Seconds}, WordRow{"secs", SumUnit::Seconds},
-                    WordRow{"second", SumUnit::Seconds}, WordRow{"seconds", SumUnit::Seconds}));
+                    WordRow{"second", SumUnit::Seconds}, WordRow{"seconds", SumUnit::Seconds},
+                    WordRow{"w", SumUnit::Weeks}, WordRow{"wk", SumUnit::Weeks},
+                    WordRow{"wks", SumUnit::Weeks}, WordRow{"week", SumUnit::Weeks},
+                    WordRow{"weeks", SumUnit::Weeks}));
 
 INSTANTIATE_TEST_SUITE_P(AnyCase, UnitOfWordTest,
                          testing::Values(WordRow{"D", SumUnit::Days}, WordRow{"Hr", SumUnit::Hours},
                                          WordRow{"HRS", SumUnit::Hours},
                                          WordRow{"MiNuTeS", SumUnit::Minutes},
-                                         WordRow{"SECOND", SumUnit::Seconds}));
+                                         WordRow{"SECOND", SumUnit::Seconds},
+                                         WordRow{"WeEkS", SumUnit::Weeks}));
 
 // Words next to the units' words: a letter more or less, a plural that is
 // not one, and the units the Time Sum does not have.
@@ -50,8 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WordRow{"hou", std::nullopt}, WordRow{"mi", std::nullopt},
                     WordRow{"minut", std::nullopt}, WordRow{"secondss", std::nullopt},
                     WordRow{"xseconds", std::nullopt}, WordRow{"ms", std::nullopt},
-                    WordRow{"w", std::nullopt}, WordRow{"week", std::nullopt},
-                    WordRow{"y", std::nullopt}, WordRow{"e", std::nullopt}));
+                    WordRow{"wkss", std::nullopt}, WordRow{"weekss", std::nullopt},
+                    WordRow{"wee", std::nullopt}, WordRow{"y", std::nullopt},
+                    WordRow{"e", std::nullopt}));
 
 } // namespace
 } // namespace hourvane

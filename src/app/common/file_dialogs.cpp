@@ -11,12 +11,12 @@ QString TextFiles() {
 
 class QtFileDialogs final : public FileDialogs {
 public:
-    QString fileToOpen(QWidget *parent, const QString &title) override {
-        return QFileDialog::getOpenFileName(parent, title, QString(), TextFiles());
+    QString fileToOpen(QWidget *parent, const QString &title, const QString &folder) override {
+        return QFileDialog::getOpenFileName(parent, title, folder, TextFiles());
     }
 
-    QString fileToSave(QWidget *parent, const QString &title) override {
-        QFileDialog dialog(parent, title, QString(), TextFiles());
+    QString fileToSave(QWidget *parent, const QString &title, const QString &folder) override {
+        QFileDialog dialog(parent, title, folder, TextFiles());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // A name typed without a suffix gets ".txt" before the dialog asks
         // whether to replace a file of that name.

@@ -12,10 +12,12 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
 
-    // The file chosen to be read; empty when the user cancelled.
-    virtual QString fileToOpen(QWidget *parent, const QString &title) = 0;
-    // The file chosen to be written; empty when the user cancelled.
-    virtual QString fileToSave(QWidget *parent, const QString &title) = 0;
+    // The file chosen to be read, the dialog opened in `folder`; empty when
+    // the user cancelled.
+    virtual QString fileToOpen(QWidget *parent, const QString &title, const QString &folder) = 0;
+    // The file chosen to be written, the dialog opened in `folder`; empty
+    // when the user cancelled.
+    virtual QString fileToSave(QWidget *parent, const QString &title, const QString &folder) = 0;
 };
 
 // The system's file dialogs, for text files. They hold no state.

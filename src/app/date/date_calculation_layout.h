@@ -10,12 +10,13 @@ namespace hourvane::date_calculation_layout {
 
 // The Date Calculation window, in twips, in the faces of the Date Analysis
 // Engine beside it. Its content does not grow, so it keeps one size as that
-// window does. Frame1 holds the two dates and how far apart they are,
+// window does; the notes beside the dates have their room whether they say
+// anything or not. Frame1 holds the two dates and how far apart they are,
 // Frame2 a period added to or taken from the From date, Frame3 the From
 // date's facts.
 
 inline constexpr const char *kCaption = "Date Calculation";
-inline constexpr Place kClientArea{0, 0, 8775, 5835};
+inline constexpr Place kClientArea{0, 0, 8775, 6675};
 
 using date_layout::kBoldFont;
 using date_layout::kCaptionFont;
@@ -30,7 +31,7 @@ struct InputSpec {
     const char *accessibleName;
 };
 
-inline constexpr Place kFrame1Place{120, 120, 8535, 2640};
+inline constexpr Place kFrame1Place{120, 120, 8535, 3480};
 inline constexpr const char *kFrame1Caption = "Between two dates";
 
 inline constexpr const char *kDateTooltip = "A Date As YYYY-MM-DD; F4 Opens A Calendar";
@@ -41,14 +42,23 @@ inline constexpr InputSpec kFromDate{.name = "FromDate",
                                      .tooltip = kDateTooltip,
                                      .accessibleName = "From date"};
 inline constexpr LabelSpec kToCaption{
-    .name = "ToCaption", .caption = "&To", .place = {2880, 375, 435, 255}, .font = kCaptionFont};
+    .name = "ToCaption", .caption = "&To", .place = {240, 795, 435, 255}, .font = kCaptionFont};
 inline constexpr InputSpec kToDate{.name = "ToDate",
-                                   .place = {3360, 330, 1575, 345},
+                                   .place = {900, 750, 1575, 345},
                                    .tooltip = kDateTooltip,
                                    .accessibleName = "To date"};
+// Why a date's text is no date, on its row, beside the field.
+inline constexpr TextBoxSpec kFromNote{.name = "FromNote",
+                                       .place = {2640, 360, 5655, 285},
+                                       .locked = true,
+                                       .accessibleName = "Note on the From date"};
+inline constexpr TextBoxSpec kToNote{.name = "ToNote",
+                                     .place = {2640, 780, 5655, 285},
+                                     .locked = true,
+                                     .accessibleName = "Note on the To date"};
 inline constexpr ChoiceSpec kCountEndDate{.name = "CountEndDate",
                                           .caption = "Count the &end date",
-                                          .place = {5280, 375, 2400, 255},
+                                          .place = {240, 1215, 2400, 255},
                                           .font = kBoldFont,
                                           .tooltip = "Count The Later Date As A Whole Day"};
 
@@ -81,13 +91,13 @@ constexpr ResultSpec BetweenRow(const char *name, const char *captionName, const
 }
 
 inline constexpr std::array<ResultSpec, kBetweenResultCount> kBetweenResults{{
-    BetweenRow("Difference", "DifferenceCaption", "Difference", 840),
-    BetweenRow("TotalDays", "TotalDaysCaption", "Total days", 1260),
-    BetweenRow("WeeksAndDays", "WeeksAndDaysCaption", "Weeks and days", 1680),
-    BetweenRow("WorkingDays", "WorkingDaysCaption", "Working days (Monday to Friday)", 2100),
+    BetweenRow("Difference", "DifferenceCaption", "Difference", 1680),
+    BetweenRow("TotalDays", "TotalDaysCaption", "Total days", 2100),
+    BetweenRow("WeeksAndDays", "WeeksAndDaysCaption", "Weeks and days", 2520),
+    BetweenRow("WorkingDays", "WorkingDaysCaption", "Working days (Monday to Friday)", 2940),
 }};
 
-inline constexpr Place kFrame2Place{120, 2880, 8535, 1980};
+inline constexpr Place kFrame2Place{120, 3720, 8535, 1980};
 inline constexpr const char *kFrame2Caption = "Add or subtract a period";
 
 // The parts of the period, in the order of Period's fields and of Tab.
@@ -171,7 +181,7 @@ inline constexpr std::array<TextBoxSpec, kPeriodResultCount> kPeriodResults{{
      .accessibleName = "Note on the result date"},
 }};
 
-inline constexpr Place kFrame3Place{120, 4980, 8535, 735};
+inline constexpr Place kFrame3Place{120, 5820, 8535, 735};
 inline constexpr const char *kFrame3Caption = "About the From date";
 inline constexpr TextBoxSpec kAboutFrom{.name = "AboutFrom",
                                         .place = {240, 330, 8055, 285},

@@ -4,6 +4,7 @@
 #include "app/widgets/controls.h"
 #include "app/widgets/core_text.h"
 #include "app/widgets/date_field.h"
+#include "app/widgets/keys.h"
 #include "app/widgets/period_part_box.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/window_placement.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -42,6 +44,15 @@ PeriodPartBox *MakePart(QWidget *parent, const InputSpec &row) {
     return part;
 }
 
+// Why a date's text is no date. A screen reader speaks it with its field,
+// and Tab goes from one date straight to the other; the mouse still
+// selects it to copy.
+TextBox *MakeNote(QWidget *parent, const TextBoxSpec &row) {
+    TextBox *note = MakeTextBox(parent, row, kResultStyle);
+    SetTabStop(note, false);
+    return note;
+}
+
 // A caption that names its control for a screen reader and, by its access
 // key, takes the keyboard there.
 void Caption(QWidget *parent, const LabelSpec &row, QWidget *control) {
@@ -60,6 +71,18 @@ void WriteText(PeriodPartBox *part, const std::string &text) {
     part->write(ToQString(text));
 }
 
+// A date field's note is also its description, which a screen reader
+// speaks with the field. A hint can be longer than its box shows; its
+// tooltip holds it whole.
+void WriteNote(TextBox *note, DateField *field, const std::string &text) {
+    const QString shown = ToQString(text);
+    note->write(shown);
+    note->setToolTip(shown);
+    if (field->accessibleDescription() != shown) {
+        field->setAccessibleDescription(shown);
+    }
+}
+
 void WriteChecked(QAbstractButton *choice, bool checked) {
     if (choice->isChecked() != checked) {
         const QSignalBlocker quiet(choice);
@@ -69,7 +92,8 @@ void WriteChecked(QAbstractButton *choice, bool checked) {
 
 } // namespace
 
-DateCalculationWindow::DateCalculationWindow(Date today) {
+DateCalculationWindow::DateCalculationWindow(Date today, Clock clock)
+    : clock_(clock) {
     // A window to a screen reader, which Qt would take for a filler.
     PresentAs(*this, QAccessible::Window);
     setObjectName(QStringLiteral("DateCalculation"));
@@ -85,9 +109,13 @@ DateCalculationWindow::DateCalculationWindow(Date today) {
     setFixedSize(ToPixels(kClientArea).size());
 
     write(DateCalculationAtStart(today));
-    const auto recompute = [this] { write(ShownFor(inputs())); };
+    const auto recompute = [this] { write(ShownFor(inputs(), clock_())); };
     connect(from_, &QLineEdit::textChanged, this, recompute);
     connect(to_, &QLineEdit::textChanged, this, recompute);
+    // A date typed in another form is rewritten only once the user is done
+    // with it: while typing, "2024-3-1" may still become "2024-3-15".
+    connect(from_, &QLineEdit::editingFinished, this, [this] { showDateRead(from_); });
+    connect(to_, &QLineEdit::editingFinished, this, [this] { showDateRead(to_); });
     connect(countEndDate_, &QCheckBox::toggled, this, recompute);
     for (PeriodPartBox *part : parts_) {
         connect(part, &PeriodPartBox::textChanged, this, recompute);
@@ -104,8 +132,10 @@ DateCalculationWindow::DateCalculationWindow(Date today) {
 void DateCalculationWindow::buildBetween(QWidget *frame) {
     from_ = MakeDateField(frame, kFromDate);
     Caption(frame, kFromCaption, from_);
+    fromNote_ = MakeNote(frame, kFromNote);
     to_ = MakeDateField(frame, kToDate);
     Caption(frame, kToCaption, to_);
+    toNote_ = MakeNote(frame, kToNote);
     countEndDate_ = MakeCheckBox(frame, kCountEndDate);
     for (std::size_t i = 0; i < between_.size(); ++i) {
         between_[i] = MakeTextBox(frame, kBetweenResults[i].field, kResultStyle);
@@ -139,6 +169,22 @@ void DateCalculationWindow::chainTabOrder() {
     SetTabOrder(chain);
 }
 
+void DateCalculationWindow::showDateRead(DateField *field) {
+    DateCalculationInputs now = inputs();
+    std::string &typed = field == from_ ? now.from : now.to;
+    const Date today = clock_();
+    typed = DateTextOnLeaving(typed, today);
+    write(ShownFor(now, today));
+}
+
+void DateCalculationWindow::keyPressEvent(QKeyEvent *event) {
+    if (IsPlainEscape(*event)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 DateCalculationInputs DateCalculationWindow::inputs() const {
     return {.from = from_->text().toStdString(),
             .to = to_->text().toStdString(),
@@ -161,6 +207,9 @@ void DateCalculationWindow::write(const DateCalculationShown &shown) {
     WriteText(parts_[kDays], in.period.days);
     WriteChecked(add_, in.period.direction == Direction::Later);
     WriteChecked(subtract_, in.period.direction == Direction::Earlier);
+
+    WriteNote(fromNote_, from_, shown.fromNote);
+    WriteNote(toNote_, to_, shown.toNote);
 
     between_[kDifference]->write(ToQString(shown.between.difference));
     between_[kTotalDays]->write(ToQString(shown.between.totalDays));

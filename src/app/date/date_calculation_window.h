@@ -12,6 +12,10 @@ class QRadioButton;
 namespace hourvane {
 
 class DateField;
+
+// Today's date on the system clock, or the served date nearest to it.
+Date Today();
+
 class PeriodPartBox;
 class TextBox;
 
@@ -23,11 +27,18 @@ class DateCalculationWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Both dates start on `today`.
-    explicit DateCalculationWindow(Date today);
+    // The system's clock, or a test's fixed day.
+    using Clock = Date (*)();
+
+    // Both dates start on `today`; the dates typed as words ("today",
+    // "tomorrow") are counted from the day `clock` gives as they are read.
+    explicit DateCalculationWindow(Date today, Clock clock = Today);
 
     DateField *fromDate() const { return from_; }
     DateField *toDate() const { return to_; }
+    // Why the date's text is no date, beside its field.
+    TextBox *fromNoteField() const { return fromNote_; }
+    TextBox *toNoteField() const { return toNote_; }
     QCheckBox *countEndDateBox() const { return countEndDate_; }
     TextBox *betweenResult(date_calculation_layout::BetweenResult result) const {
         return between_.at(result);
@@ -42,10 +53,19 @@ public:
     }
     TextBox *aboutFromField() const { return aboutFrom_; }
 
+protected:
+    // Every result follows from the inputs, so closing loses nothing: Escape
+    // closes the window as it would a dialog. An open calendar takes Escape
+    // for itself and never passes it here.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void buildBetween(QWidget *frame);
     void buildPeriod(QWidget *frame);
     void chainTabOrder();
+    // Writes the field's date as YYYY-MM-DD once the user has finished with
+    // it, when its text is one.
+    void showDateRead(DateField *field);
 
     // What the user has picked and typed.
     DateCalculationInputs inputs() const;
@@ -54,6 +74,8 @@ private:
 
     DateField *from_ = nullptr;
     DateField *to_ = nullptr;
+    TextBox *fromNote_ = nullptr;
+    TextBox *toNote_ = nullptr;
     QCheckBox *countEndDate_ = nullptr;
     std::array<TextBox *, date_calculation_layout::kBetweenResultCount> between_{};
     std::array<PeriodPartBox *, date_calculation_layout::kPeriodPartCount> parts_{};
@@ -61,9 +83,7 @@ private:
     QRadioButton *subtract_ = nullptr;
     std::array<TextBox *, date_calculation_layout::kPeriodResultCount> periodResults_{};
     TextBox *aboutFrom_ = nullptr;
+    Clock clock_;
 };
-
-// Today's date on the system clock, or the served date nearest to it.
-Date Today();
 
 } // namespace hourvane

@@ -36,9 +36,10 @@ namespace {
 
 using namespace date_layout;
 
+// A screen reader says what the list is for and what is chosen in it: on
+// Linux the caption labels the list and the choice names it; on Windows the
+// name is the list's and the choice its value.
 QComboBox *MakeList(QWidget *parent, const ListSpec &row) {
-    // A screen reader hears the list's name, and the chosen item as its value.
-    UseProgramAccessibility();
     auto *list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(row.name));
     list->setGeometry(ToPixels(row.place));
@@ -47,6 +48,7 @@ QComboBox *MakeList(QWidget *parent, const ListSpec &row) {
     list->setToolTip(QString::fromLatin1(row.tooltip));
     list->setAccessibleName(QString::fromLatin1(row.accessibleName));
     list->view()->setAccessibleName(QString::fromLatin1(row.accessibleName));
+    KeepChoiceSelected(*list);
     return list;
 }
 

@@ -20,14 +20,39 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
-#include <algorithm>
 
 namespace hourvane {
 
 using namespace main_layout;
+
+namespace {
+
+// Asks each shown window of the program but `closing` to close, once: one
+// that refuses stays, and the others close all the same. True when none
+// stays.
+bool CloseWindowsBut(const QWidget *closing) {
+    QList<QPointer<QWidget>> shown;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != closing && window->isVisible()) {
+            shown << window;
+        }
+    }
+    bool allClosed = true;
+    for (const QPointer<QWidget> &window : shown) {
+        // A window may have closed another as it went.
+        if (!window.isNull() && window->isVisible() && !window->close()) {
+            allClosed = false;
+        }
+    }
+    return allClosed;
+}
+
+} // namespace
 
 MainWindow::MainWindow(Services services)
     : services_(services) {
@@ -102,6 +127,16 @@ void MainWindow::toggleFractionSection() {
     creator_->setVisible(!hidden);
 }
 
+void MainWindow::closeEvent(QCloseEvent *event) {
+    QMainWindow::closeEvent(event);
+    // A window that holds what is kept nowhere else refuses to close (the
+    // Time Sum's list, when it cannot be saved); the program then goes on
+    // with it, and ends once it is closed as the last window.
+    if (CloseWindowsBut(this)) {
+        QCoreApplication::quit();
+    }
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event) {
     // A button leaves Enter to its window unless it is a dialog's default.
     auto *focused = qobject_cast<QPushButton *>(focusWidget());
@@ -140,13 +175,16 @@ void MainWindow::openAbout() {
 }
 
 void ExitProgram() {
-    QApplication::closeAllWindows();
-    // A window that holds what is kept nowhere else refuses to close (the
-    // Time Sum's list, when it cannot be saved); the program then goes on
-    // with it, and ends once it is closed as the last window.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    if (std::none_of(windows.cbegin(), windows.cend(),
-                     [](const QWidget *window) { return window->isVisible(); })) {
+    // The main window's close asks each other window once; asked a second
+    // time, a window that refused would give in.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *main = qobject_cast<MainWindow *>(window); main != nullptr && main->isVisible()) {
+            main->close();
+            return;
+        }
+    }
+    // The main window has gone before, leaving a window that refused.
+    if (CloseWindowsBut(nullptr)) {
         QCoreApplication::quit();
     }
 }

@@ -1,6 +1,8 @@
 #include "app/sum/lines_editor.h"
 
+#include "app/sum/lines_accessibility.h"
 #include "app/sum/sum_layout.h"
+#include "app/widgets/contrast.h"
 #include "app/widgets/core_text.h"
 #include "shown/sum_shown.h"
 #include "sum/sum_lines.h"
@@ -68,6 +70,7 @@ private:
 
 LinesEditor::LinesEditor(QWidget *parent)
     : QPlainTextEdit(parent) {
+    UseListAccessibility();
     // One line a duration: a long line scrolls rather than wrapping, so each
     // reading stands level with its line.
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -164,7 +167,7 @@ void LinesEditor::paintReadings(QPaintEvent *event) {
     QPainter painter(column_);
     // The editor's own colours, so the readings are as legible as the lines.
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
-    painter.setPen(palette().color(QPalette::Mid));
+    painter.setPen(SeparatorColour(palette()));
     painter.drawLine(0, event->rect().top(), 0, event->rect().bottom());
     if (readings_ == nullptr) {
         return;

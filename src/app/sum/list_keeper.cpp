@@ -8,11 +8,11 @@ constexpr qint64 kKeepAtLeastEveryMs = 3000;
 
 } // namespace
 
-ListKeeper::ListKeeper(QString folder, std::function<QString()> lines, ListLock *lock,
+ListKeeper::ListKeeper(QString folder, std::function<KeptList()> list, ListLock *lock,
                        QObject *parent)
     : QObject(parent)
     , storage_(std::move(folder))
-    , lines_(std::move(lines))
+    , list_(std::move(list))
     , ownLock_(lock == nullptr ? LockFileAt(storage_.lockPath()) : nullptr)
     , lock_(lock == nullptr ? *ownLock_ : *lock) {
     pause_.setSingleShot(true);
@@ -50,7 +50,7 @@ bool ListKeeper::keepNow() {
     if (!unkept_ || !holds_) {
         return true;
     }
-    if (!storage_.keep(lines_())) {
+    if (!storage_.keep(list_())) {
         return false;
     }
     unkept_ = false;

@@ -21,9 +21,9 @@ class ListKeeper : public QObject {
     Q_OBJECT
 
 public:
-    // `lines` gives the list as it is to be kept; `lock` is the claim on
+    // `list` gives the list as it is to be kept; `lock` is the claim on
     // it, the lock file beside the list when none is given.
-    ListKeeper(QString folder, std::function<QString()> lines, ListLock *lock = nullptr,
+    ListKeeper(QString folder, std::function<KeptList()> list, ListLock *lock = nullptr,
                QObject *parent = nullptr);
 
     const ListStorage &storage() const { return storage_; }
@@ -35,7 +35,8 @@ public:
     // The list kept last time, to be read once it is held.
     Restored restore() { return storage_.restore(); }
 
-    // The list has changed since it was last kept.
+    // The list, or the choice kept with it, has changed since it was last
+    // kept.
     void changed();
     // The list is as it was kept: nothing to write.
     void keptAlready();
@@ -53,7 +54,7 @@ private:
     void keepOnTimer();
 
     ListStorage storage_;
-    std::function<QString()> lines_;
+    std::function<KeptList()> list_;
     // The lock file, when no lock was given.
     std::unique_ptr<ListLock> ownLock_;
     ListLock &lock_;

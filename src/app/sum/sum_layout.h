@@ -80,6 +80,15 @@ inline constexpr const char *kPlainAccessibleName = "Plain numbers";
 inline constexpr std::array<const char *, 4> kPlainItems = {"not counted", "hours", "minutes",
                                                             "seconds"};
 
+// Under "Plain numbers:"; its items are the names of kColonTimesForms.
+inline constexpr LabelSpec kColonCaption{.name = "ColonTimesCaption",
+                                         .caption = "Colo&n times:",
+                                         .place = kByLayout,
+                                         .font = kLabelFont};
+inline constexpr const char *kColonName = "ColonTimes";
+inline constexpr const char *kColonTooltip = "What The Two Parts Of 3:45 Stand For";
+inline constexpr const char *kColonAccessibleName = "Colon times";
+
 // The results, each a caption and a read-only field, two to a row.
 struct ResultRow {
     LabelSpec caption;

@@ -62,6 +62,36 @@ int ItemOfPlain(PlainNumbers plain) {
     return static_cast<int>(plain);
 }
 
+// The items of "Colon times:" are kColonTimesForms, in their order.
+ColonTimes ColonOfItem(int index) {
+    const auto item = static_cast<std::size_t>(index);
+    return index >= 0 && item < kColonTimesForms.size() ? kColonTimesForms[item].colon
+                                                        : ColonTimes::HoursMinutes;
+}
+
+int ItemOfColon(ColonTimes colon) {
+    return static_cast<int>(colon);
+}
+
+// A list of choices of the window's own; its caption names it for a screen
+// reader on Linux, its own name on Windows: both say the same, without the
+// colon.
+QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const char *name, const char *tooltip,
+                          const char *accessibleName) {
+    auto *list = new QComboBox(parent);
+    KeepChoiceSelected(*list);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setFont(MakeFont(kButtonFont));
+    list->setMinimumHeight(TwipsToPixels(kControlHeight));
+    list->setToolTip(QString::fromLatin1(tooltip));
+    list->setAccessibleName(QString::fromLatin1(accessibleName));
+    list->view()->setAccessibleName(QString::fromLatin1(accessibleName));
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption->setAccessibleName(QString::fromLatin1(accessibleName));
+    caption->setBuddy(list);
+    return list;
+}
+
 // How many lines are read at a time, between which the window paints and
 // takes input: some milliseconds' work. A list this long or shorter is read
 // at once, as it changes.
@@ -98,16 +128,6 @@ std::vector<std::string_view> Utf8Lines(const QTextDocument &document, std::size
     return lines;
 }
 
-// What a screen reader says of the line the text cursor is on.
-QString LineDescription(int line, const LineReading &reading) {
-    const QString number = QStringLiteral("Line %1: ").arg(line + 1);
-    if (const auto *refused = std::get_if<NotCounted>(&reading)) {
-        return number + QStringLiteral("not counted, ") + ToQString(refused->reason);
-    }
-    const std::string shown = ReadingText(reading);
-    return number + (shown.empty() ? QStringLiteral("blank") : ToQString(shown));
-}
-
 std::u16string_view Utf16(const QString &text) {
     return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
 }
@@ -124,10 +144,11 @@ QString WithLineBreaks(const QString &text, InsertionPoint at) {
 TimeSumWindow::TimeSumWindow(MessageSink &messages, const TimeSumSetup &setup)
     : messages_(messages)
     , dialogs_(setup.dialogs)
+    , dialogFolder_(setup.dataFolder)
     , calculator_(setup.calculator)
     , calculatorWidget_(calculator_ != nullptr ? calculator_->firstSetWidget() : nullptr)
     , keeper_(
-          setup.dataFolder, [this] { return listText(); }, setup.lock) {
+          setup.dataFolder, [this] { return listToKeep(); }, setup.lock) {
     // A window to a screen reader, which Qt would take for a filler.
     PresentAs(*this, QAccessible::Window);
     setObjectName(QStringLiteral("TimeSum"));
@@ -216,36 +237,40 @@ void TimeSumWindow::build() {
             &TimeSumWindow::describeCurrentLine);
     connect(durations_, &LinesEditor::filesDropped, this, &TimeSumWindow::insertFiles);
 
-    auto *choices = new QHBoxLayout;
-    choices->setSpacing(gap);
+    // What the lines came to, and the two choices of how they are read one
+    // under the other at the right.
+    auto *choices = new QGridLayout;
+    choices->setHorizontalSpacing(gap);
+    choices->setVerticalSpacing(gap);
     notCounted_ = MakeLabel(this, kNotCounted);
     notCounted_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     goToNotCounted_ = MakeButton(this, kGoToNotCounted);
     goToNotCounted_->setMinimumHeight(height);
     connect(goToNotCounted_, &QPushButton::clicked, this, &TimeSumWindow::goToNotCounted);
     QLabel *plainCaption = MakeLabel(this, kPlainCaption);
-    plainCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    plain_ = new QComboBox(this);
-    plain_->setObjectName(QString::fromLatin1(kPlainName));
-    plain_->setFont(MakeFont(kButtonFont));
-    plain_->setMinimumHeight(height);
-    plain_->setToolTip(QString::fromLatin1(kPlainTooltip));
-    plain_->setAccessibleName(QString::fromLatin1(kPlainAccessibleName));
-    plain_->view()->setAccessibleName(QString::fromLatin1(kPlainAccessibleName));
+    plain_ = MakeChoiceList(this, plainCaption, kPlainName, kPlainTooltip, kPlainAccessibleName);
     for (const char *item : kPlainItems) {
         plain_->addItem(QString::fromLatin1(item));
     }
-    // The caption names the list for a screen reader on Linux, the list's
-    // own name on Windows: both say the same, without the colon.
-    plainCaption->setAccessibleName(QString::fromLatin1(kPlainAccessibleName));
-    plainCaption->setBuddy(plain_);
     connect(plain_, &QComboBox::currentIndexChanged, this,
             [this](int index) { readEveryLine(PlainOfItem(index)); });
-    choices->addWidget(notCounted_);
-    choices->addWidget(goToNotCounted_);
-    choices->addStretch(1);
-    choices->addWidget(plainCaption);
-    choices->addWidget(plain_);
+    QLabel *colonCaption = MakeLabel(this, kColonCaption);
+    colon_ = MakeChoiceList(this, colonCaption, kColonName, kColonTooltip, kColonAccessibleName);
+    for (const ColonTimesForm &form : kColonTimesForms) {
+        colon_->addItem(ToQString(form.name));
+    }
+    // The choice is kept with the list, as a change of its lines is.
+    connect(colon_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        readEveryLine(ColonOfItem(index));
+        keeper_.changed();
+    });
+    choices->addWidget(notCounted_, 0, 0);
+    choices->addWidget(goToNotCounted_, 0, 1);
+    choices->setColumnStretch(2, 1);
+    choices->addWidget(plainCaption, 0, 3);
+    choices->addWidget(plain_, 0, 4);
+    choices->addWidget(colonCaption, 1, 3);
+    choices->addWidget(colon_, 1, 4);
     layout->addLayout(choices);
 
     auto *grid = new QGridLayout;
@@ -284,10 +309,10 @@ void TimeSumWindow::build() {
 }
 
 void TimeSumWindow::chainTabOrder() {
-    // The note's buttons above the list, when they are shown; the list, what
-    // it counts and where the first refusal is, the results in reading
-    // order, then what can be done with them.
-    QList<QWidget *> chain{takeOver_, startSeparate_, durations_, plain_, goToNotCounted_};
+    // In reading order: the note's buttons above the list, when they are
+    // shown; the list, where the first refusal is and what the list counts,
+    // the results, then what can be done with them.
+    QList<QWidget *> chain{takeOver_, startSeparate_, durations_, goToNotCounted_, plain_, colon_};
     for (const Result result :
          {kTotal, kInHours, kAverage, kInMinutes, kLinesCounted, kInSeconds}) {
         chain.append(results_[result]);
@@ -304,9 +329,18 @@ void TimeSumWindow::restore() {
     showHeldElsewhere(ListUse::OpenElsewhere);
 }
 
-void TimeSumWindow::showHeldElsewhere(ListUse use) {
-    durations_->setPlainText(keeper_.storage().look());
+void TimeSumWindow::showKept(const KeptList &list) {
+    // Chosen while the lines shown are those before, which are read again;
+    // the kept ones are read once, as they go in.
+    if (list.colon != lines_.colon()) {
+        readEveryLine(list.colon);
+    }
+    durations_->setPlainText(list.lines);
     durations_->moveCursor(QTextCursor::End);
+}
+
+void TimeSumWindow::showHeldElsewhere(ListUse use) {
+    showKept(keeper_.storage().look());
     readRest();
     write(ShownFor(lines_, use));
 }
@@ -316,9 +350,7 @@ std::optional<Message> TimeSumWindow::readKeptList() {
     const auto *unreadable = std::get_if<UnreadableList>(&restored);
     // The kept list is where the window's history begins: nothing to undo,
     // and nothing new to keep.
-    durations_->setPlainText(unreadable != nullptr ? QString()
-                                                   : std::get<RestoredList>(restored).lines);
-    durations_->moveCursor(QTextCursor::End);
+    showKept(unreadable != nullptr ? KeptList{} : std::get<KeptList>(restored));
     keeper_.keptAlready();
     if (unreadable != nullptr) {
         return UnreadableListMessage(*unreadable);
@@ -379,6 +411,10 @@ void TimeSumWindow::keyPressEvent(QKeyEvent *event) {
         focused->click();
         return;
     }
+    if (IsPlainEscape(*event)) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -427,6 +463,15 @@ void TimeSumWindow::linesChanged(int position, int /*removed*/, int added) {
 
 void TimeSumWindow::readEveryLine(PlainNumbers plain) {
     lines_.readAgain(plain, {});
+    readEveryLineAgain();
+}
+
+void TimeSumWindow::readEveryLine(ColonTimes colon) {
+    lines_.readAgain(colon, {});
+    readEveryLineAgain();
+}
+
+void TimeSumWindow::readEveryLineAgain() {
     unreadFirst_ = 0;
     unreadEnd_ = 0;
     markUnread(0, 0, static_cast<std::size_t>(durations_->document()->blockCount()));
@@ -512,10 +557,13 @@ void TimeSumWindow::sendTotal() {
 }
 
 void TimeSumWindow::openList() {
-    const QString path = dialogs_.fileToOpen(this, QStringLiteral("Open List"));
+    const QString path =
+        dialogs_.fileToOpen(this, QStringLiteral("Open List"), dialogFolder_.start());
     if (path.isEmpty()) {
         return;
     }
+    // Also when the file is no list: the right one is likely beside it.
+    dialogFolder_.used(path);
     const auto read = ReadListFile(path);
     if (const auto *problem = std::get_if<ListFileProblem>(&read)) {
         messages_.show(this, NotOpenedMessage(path, *problem));
@@ -525,14 +573,17 @@ void TimeSumWindow::openList() {
 }
 
 void TimeSumWindow::saveList() {
-    const QString path = dialogs_.fileToSave(this, QStringLiteral("Save List"));
+    const QString path =
+        dialogs_.fileToSave(this, QStringLiteral("Save List"), dialogFolder_.start());
     if (path.isEmpty()) {
         return;
     }
     if (!WriteListFile(path, listText())) {
+        // Not where the next Save As opens: the user cannot save there.
         messages_.show(this, NotSavedMessage(path));
         return;
     }
+    dialogFolder_.used(path);
     // A separate list saved so may be closed without a word.
     durations_->document()->setModified(false);
 }
@@ -581,8 +632,8 @@ void TimeSumWindow::describeCurrentLine() {
          static_cast<std::size_t>(line) < unreadEnd_)) {
         return;
     }
-    const QString description =
-        LineDescription(line, lines_.reading(static_cast<std::size_t>(line)));
+    const QString description = ToQString(LineDescription(
+        static_cast<std::size_t>(line), lines_.reading(static_cast<std::size_t>(line))));
     durations_->setAccessibleDescription(description);
     durations_->readingsColumn()->setAccessibleDescription(description);
 }
@@ -592,6 +643,10 @@ QString TimeSumWindow::listText() const {
     // takes a tenth of a selection's time: 37 against 426 ms for 10^6 lines.
     return durations_->document()->toRawText().replace(QChar::ParagraphSeparator,
                                                        QLatin1Char('\n'));
+}
+
+KeptList TimeSumWindow::listToKeep() const {
+    return {listText(), lines_.colon()};
 }
 
 void TimeSumWindow::showLater(const Message &message) {
@@ -604,6 +659,12 @@ void TimeSumWindow::write(const SumShown &shown) {
         const QSignalBlocker quiet(plain_);
         plain_->setCurrentIndex(ItemOfPlain(shown.plain));
     }
+    if (colon_->currentIndex() != ItemOfColon(shown.colon)) {
+        const QSignalBlocker quiet(colon_);
+        colon_->setCurrentIndex(ItemOfColon(shown.colon));
+    }
+    // The choice is kept with the list, by the copy that holds it.
+    colon_->setEnabled(!shown.listReadOnly);
     results_[kTotal]->write(ToQString(shown.total));
     results_[kInHours]->write(ToQString(shown.inHours));
     results_[kInMinutes]->write(ToQString(shown.inMinutes));

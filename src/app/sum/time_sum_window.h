@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/dialog_folder.h"
 #include "app/common/message_sink.h"
 #include "app/sum/list_keeper.h"
 #include "app/sum/sum_layout.h"
@@ -27,7 +28,8 @@ class TextBox;
 
 // What the Time Sum works with besides its messages.
 struct TimeSumSetup {
-    // Where the list is kept between runs.
+    // Where the list, and the folder Open and Save As last used, are kept
+    // between runs.
     QString dataFolder;
     // Where Open and Save As ask which file.
     FileDialogs &dialogs;
@@ -56,6 +58,7 @@ public:
     LinesEditor *durations() const { return durations_; }
     TextBox *result(sum_layout::Result which) const { return results_.at(which); }
     QComboBox *plainNumbersList() const { return plain_; }
+    QComboBox *colonTimesList() const { return colon_; }
     QLabel *notCountedLabel() const { return notCounted_; }
     QPushButton *goToNotCountedButton() const { return goToNotCounted_; }
     QPushButton *action(sum_layout::Action which) const { return actions_.at(which); }
@@ -79,6 +82,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Enter presses the focused button; the window has no default button.
+    // Escape closes the window as its close box does, keeping the list.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -88,6 +92,8 @@ private:
     // Reads the kept list into the window, where its history begins; the
     // message to show when it could not be read.
     std::optional<Message> readKeptList();
+    // Shows the lines of a kept list as read with its choice.
+    void showKept(const KeptList &list);
     // Shows the kept list as last saved, while another copy holds it.
     void showHeldElsewhere(ListUse use);
     void takeOver();
@@ -96,6 +102,10 @@ private:
     void linesChanged(int position, int removed, int added);
     // Every line read again, plain numbers in the unit given.
     void readEveryLine(PlainNumbers plain);
+    // Every line read again, two parts of a clock form as the choice says.
+    void readEveryLine(ColonTimes colon);
+    // Every line of the list marked unread and read from the first part.
+    void readEveryLineAgain();
     // Old lines [first, first + replaced) have given way to `count` lines,
     // to be read with any that were still unread.
     void markUnread(std::size_t first, std::size_t replaced, std::size_t count);
@@ -116,6 +126,8 @@ private:
 
     // The lines as kept and saved, each after the one before and a "\n".
     QString listText() const;
+    // The list as kept: its lines and the choice kept with them.
+    KeptList listToKeep() const;
     // Shows the message once the window can be seen, over it.
     void showLater(const Message &message);
 
@@ -124,6 +136,7 @@ private:
 
     MessageSink &messages_;
     FileDialogs &dialogs_;
+    DialogFolder dialogFolder_;
     FirstSetReceiver *calculator_;
     // The widget of calculator_, null once it has gone; calculator_ is used
     // only while it is not.
@@ -150,6 +163,7 @@ private:
     LinesEditor *durations_ = nullptr;
     std::array<TextBox *, sum_layout::kResultCount> results_{};
     QComboBox *plain_ = nullptr;
+    QComboBox *colon_ = nullptr;
     QLabel *notCounted_ = nullptr;
     QPushButton *goToNotCounted_ = nullptr;
     std::array<QPushButton *, sum_layout::kActionCount> actions_{};

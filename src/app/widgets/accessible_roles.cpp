@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFocusFrame>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QWidget>
 
@@ -55,54 +56,6 @@ private:
     }
 };
 
-// A drop-down list that offers a choice from its items only, named by its
-// name (or its label) and valued by the item chosen; its one child is the
-// list of items, which it opens and closes.
-class ChoiceListInterface final : public QAccessibleWidget {
-public:
-    explicit ChoiceListInterface(QComboBox *list)
-        : QAccessibleWidget(list, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Value ? list()->currentText() : QAccessibleWidget::text(kind);
-    }
-
-    int childCount() const override { return 1; }
-
-    QAccessibleInterface *child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override {
-        return child != nullptr && child->object() == list()->view() ? 0 : -1;
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.expandable = true;
-        state.expanded = list()->view()->isVisible();
-        return state;
-    }
-
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-
-    void doAction(const QString &action) override {
-        if (action != showMenuAction() && action != pressAction()) {
-            return;
-        }
-        if (list()->view()->isVisible()) {
-            list()->hidePopup();
-        } else {
-            list()->showPopup();
-        }
-    }
-
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-private:
-    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
-};
-
 // A link, named by its accessible name (or its text), that a screen reader
 // can activate as a click does.
 class LinkInterface final : public QAccessibleWidget {
@@ -138,9 +91,12 @@ private:
 };
 
 // Qt asks for each class of the object, the most derived first, before its
-// own interfaces of the same class; nothing here is an answer for a class
-// that Qt knows better.
-QAccessibleInterface *ProgramInterface(const QString &className, QObject *object) {
+// own interfaces of the same class; the answers here go by the object alone,
+// and nothing here is an answer for a class that Qt knows better. A
+// drop-down list is Qt's: on Linux it is named by its choice and labelled by
+// its caption, as AT-SPI passes on both (AT-SPI gives it no value), and on
+// Windows named by its caption with its choice as its value.
+QAccessibleInterface *ProgramInterface(const QString & /*className*/, QObject *object) {
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget == nullptr) {
         return nullptr;
@@ -150,12 +106,6 @@ QAccessibleInterface *ProgramInterface(const QString &className, QObject *object
     }
     if (const QVariant role = widget->property(kRoleProperty); role.isValid()) {
         return new PresentedInterface(widget, static_cast<QAccessible::Role>(role.toInt()));
-    }
-    if (className == QLatin1String("QComboBox")) {
-        auto *list = static_cast<QComboBox *>(widget);
-        if (!list->isEditable()) {
-            return new ChoiceListInterface(list);
-        }
     }
     return nullptr;
 }
@@ -174,6 +124,14 @@ void UseProgramAccessibility() {
 void PresentAs(QWidget &control, QAccessible::Role role) {
     UseProgramAccessibility();
     control.setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+void KeepChoiceSelected(QComboBox &list) {
+    QObject::connect(&list, &QComboBox::currentIndexChanged, &list, [&list](int index) {
+        list.view()->selectionModel()->setCurrentIndex(
+            list.model()->index(index, list.modelColumn(), list.rootModelIndex()),
+            QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 void MarkAsDecoration(QWidget &control) {

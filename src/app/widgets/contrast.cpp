@@ -27,6 +27,20 @@ double ContrastRatio(const QColor &a, const QColor &b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor SeparatorColour(const QPalette &palette) {
+    const QColor base = palette.color(QPalette::Base);
+    // A frame's colours from the softest; of Dark and Light, one stands out
+    // on a light background and the other on a dark one. The text colour is
+    // legible wherever the field's text is.
+    for (const QPalette::ColorRole role :
+         {QPalette::Mid, QPalette::Dark, QPalette::Light, QPalette::Shadow}) {
+        if (ContrastRatio(palette.color(role), base) >= kLegibleContrast) {
+            return palette.color(role);
+        }
+    }
+    return palette.color(QPalette::Text);
+}
+
 bool IsDarkPalette(const QPalette &palette) {
     return palette.color(QPalette::Window).lightness() <
            palette.color(QPalette::WindowText).lightness();

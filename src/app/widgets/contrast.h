@@ -15,4 +15,10 @@ inline constexpr double kLegibleContrast = 3.0;
 // themes do.
 bool IsDarkPalette(const QPalette &palette);
 
+// The colour of a line that parts two areas of a text field's background
+// (the palette's Base): a colour of the palette's own that stands out from
+// it by 3:1 at least. Styles draw such lines in Mid, which light and dark
+// themes alike make too near their Base to be seen.
+QColor SeparatorColour(const QPalette &palette);
+
 } // namespace hourvane

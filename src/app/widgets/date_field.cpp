@@ -2,6 +2,7 @@
 
 #include "app/widgets/core_text.h"
 #include "date/date_texts.h"
+#include "date/typed_date.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -19,9 +20,6 @@
 
 namespace hourvane {
 namespace {
-
-// The characters of YYYY-MM-DD.
-constexpr int kIsoDateLength = 10;
 
 QDate ToQDate(Date date) {
     return {date.year(), date.month(), date.day()};
@@ -74,7 +72,8 @@ QIcon DropDownIcon(const QWidget &field) {
 DateField::DateField(QWidget *parent)
     : TextBox(parent)
     , calendar_(new QCalendarWidget(this)) {
-    setTypingLimit(kIsoDateLength);
+    setTypingLimit(static_cast<int>(kLongestDateForm));
+    setDropsBlanksAroundPastes(true);
 
     calendar_->setWindowFlags(Qt::Popup);
     calendar_->setDateRange(ToQDate(kFirstDate), ToQDate(kLastDate));
@@ -116,17 +115,19 @@ void DateField::rememberDate() {
     if (calendar_->isVisible()) {
         return;
     }
-    if (const auto date = typedDate()) {
+    // Only a date written whole: while "2023-02-31" is typed, "2023-02-3"
+    // is a date too, and no date the user meant.
+    const std::optional<DateCheck> read = ReadIsoDate(text().toStdString());
+    if (const auto *date = read ? std::get_if<Date>(&*read) : nullptr) {
         lastDate_ = *date;
     }
 }
 
 std::optional<Date> DateField::typedDate() const {
-    const std::optional<DateCheck> read = ReadIsoDate(text().toStdString());
-    if (!read) {
-        return std::nullopt;
-    }
-    const auto *date = std::get_if<Date>(&*read);
+    // A day from today is the window's to count, which knows its clock.
+    const std::optional<DateForm> read = ReadDateForm(text().toStdString());
+    const auto *check = read ? std::get_if<DateCheck>(&*read) : nullptr;
+    const auto *date = check != nullptr ? std::get_if<Date>(check) : nullptr;
     return date != nullptr ? std::optional<Date>(*date) : std::nullopt;
 }
 
@@ -146,6 +147,9 @@ void DateField::openCalendar() {
     beforeCalendar_ = text();
     calendarEscaped_ = false;
     const QDate shown = ToQDate(typedDate().value_or(lastDate_));
+    // The weeks start on the day the field's locale starts them, which the
+    // calendar, a window of its own, does not follow once it is made.
+    calendar_->setFirstDayOfWeek(locale().firstDayOfWeek());
     {
         // Showing the date is not picking it.
         const QSignalBlocker quiet(calendar_);

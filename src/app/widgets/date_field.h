@@ -10,18 +10,23 @@ class QCalendarWidget;
 
 namespace hourvane {
 
-// A date typed as ISO 8601 writes it, YYYY-MM-DD (2024-02-29), whatever the
+// A date typed in one of the forms people write (2024-02-29, 2024/2/29,
+// 29 Feb 2024, February 29, 2024, today: see typed_date.h), whatever the
 // locale, or picked from a calendar that pops up, from 1 January of year 1
-// to 31 December 3000. What the user types stays exactly as typed, for the
-// program to read and, when it is no date, to say why: a field that mended
-// a date by itself (QDateEdit made 2023-02-03 of "2023-02-31") would count
-// with a date the user never meant. Typing is taken as every TextBox takes
-// it, at most the ten characters of a date.
+// to 31 December 3000; the program writes it as ISO 8601 does, YYYY-MM-DD.
+// What the user types stays as typed, for the program to read and, when it
+// is no date, to say why: a field that mended a date by itself (QDateEdit
+// made 2023-02-03 of "2023-02-31") would count with a date the user never
+// meant. Typing is taken as every TextBox takes it, at most the characters
+// of the longest form, and the blanks around a pasted date are dropped
+// first.
 // - F4, Alt+Down or a click on the button at its end opens the calendar, on
-//   the date typed or, when the text is none, on the last date it held.
+//   the date typed or, when the text is none, on the last date it held; its
+//   weeks start on the first day of the week of the field's locale.
 // - The field shows each day the calendar's arrows move to at once; Enter or
 //   a click picks the day, and Escape takes the field back to the text it
-//   had before the calendar opened.
+//   had before the calendar opened. The calendar opens on the date of any
+//   form but a day from today, which the window counts.
 // - Up and Down step a date by a day, within the range, as they do in a
 //   date field of the desktop; a text that is no date they leave alone.
 class DateField : public TextBox {
@@ -52,8 +57,8 @@ private:
     // it back.
     void replaceText(const QString &text);
     void writeDate(Date date);
-    // Holds the text's date as the last, when it is one and the calendar
-    // is closed.
+    // Holds the text's date as the last, when it is one written YYYY-MM-DD
+    // and the calendar is closed.
     void rememberDate();
 
     QCalendarWidget *calendar_ = nullptr;

@@ -80,6 +80,27 @@ QString ShowableFirstLine(const QString &text) {
     return taken;
 }
 
+// The text without the blanks at its start, or at its end.
+QString WithoutLeadingBlanks(const QString &text) {
+    qsizetype first = 0;
+    while (first < text.size() && text[first].isSpace()) {
+        ++first;
+    }
+    return text.mid(first);
+}
+
+QString WithoutTrailingBlanks(const QString &text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace()) {
+        --end;
+    }
+    return text.left(end);
+}
+
+bool HasOuterBlank(const QString &text) {
+    return !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+}
+
 } // namespace
 
 TextBox::TextBox(QWidget *parent)
@@ -120,7 +141,8 @@ void TextBox::paintEvent(QPaintEvent *event) {
 void TextBox::takeEdit(const QString &edited) {
     // Most edits are one shown character within the limit.
     const bool showable = std::none_of(edited.cbegin(), edited.cend(), IsUnshowable);
-    if (showable && (limit_ == 0 || CharacterCount(edited) <= limit_)) {
+    const bool mayDropBlanks = dropsBlanksAroundPastes_ && HasOuterBlank(edited);
+    if (showable && !mayDropBlanks && (limit_ == 0 || CharacterCount(edited) <= limit_)) {
         return;
     }
     // What the edit put in lies between the part before it and the part
@@ -142,6 +164,14 @@ void TextBox::takeEdit(const QString &edited) {
     const QString inserted = edited.mid(head, insertedEnd - head);
 
     QString taken = ShowableFirstLine(inserted);
+    if (dropsBlanksAroundPastes_ && CharacterCount(inserted) > 1) {
+        if (head == 0) {
+            taken = WithoutLeadingBlanks(taken);
+        }
+        if (insertedEnd == edited.size()) {
+            taken = WithoutTrailingBlanks(taken);
+        }
+    }
     if (limit_ != 0) {
         const int room = std::max(0, limit_ - CharacterCount(kept));
         taken.truncate(LengthOfCharacters(taken, room));

@@ -23,6 +23,12 @@ public:
     void setTypingLimit(int characters);
     int typingLimit() const { return limit_; }
 
+    // Whether the blanks (spaces of any width) at the start and end of what
+    // is pasted or dropped at the start or end of the field are dropped,
+    // before the typing limit counts it: a date copied with a space before
+    // it is taken whole. A blank typed alone is always kept.
+    void setDropsBlanksAroundPastes(bool drops) { dropsBlanksAroundPastes_ = drops; }
+
     // A text the field shows already is left alone, so that its cursor,
     // selection and undo stay as the user left them. Written without
     // signals, the change reaches a field that must know it through here.
@@ -39,6 +45,7 @@ private:
     void takeEdit(const QString &edited);
 
     int limit_ = 0;
+    bool dropsBlanksAroundPastes_ = false;
     // The text before the user's latest edit.
     QString before_;
 };

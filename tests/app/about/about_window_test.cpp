@@ -75,9 +75,9 @@ private slots:
     void helpAboutTwiceGivesOneWindow();
     void showsTheProgramIcon();
     void programIconIsDrawnForEverySizeAndScale();
-    void staysUsableAfterMainCloses();
+    void staysUsableWithoutTheMainWindow();
     // Last: it runs the program's event loop until the program ends.
-    void programEndsWithItsLastWindow();
+    void programEndsWithTheMainWindow();
 
 private:
     QWidget *control(const char *name) const;
@@ -416,8 +416,9 @@ void AboutWindowTest::programIconIsDrawnForEverySizeAndScale() {
     }
 }
 
-void AboutWindowTest::staysUsableAfterMainCloses() {
-    main_->close();
+void AboutWindowTest::staysUsableWithoutTheMainWindow() {
+    // Closed, the main window would take the About window with it.
+    delete main_;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(main_.isNull());
     QVERIFY(about_->isVisible());
@@ -425,25 +426,22 @@ void AboutWindowTest::staysUsableAfterMainCloses() {
     QCOMPARE(messages_.messages, QList<Message>{kUnavailable});
 }
 
-void AboutWindowTest::programEndsWithItsLastWindow() {
+void AboutWindowTest::programEndsWithTheMainWindow() {
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     int closedAfterMain = -1;
-    bool aboutOpenAfterMain = false;
+    bool aboutOpenAfterMain = true;
     QTimer::singleShot(0, this, [&] {
         main_->close();
         closedAfterMain = static_cast<int>(lastClosed.count());
         aboutOpenAfterMain = about_ && about_->isVisible();
-        if (about_) {
-            about_->close();
-        }
     });
     // Should the program not end, this stops the loop so the test fails.
     QTimer::singleShot(10000, this, [] { QCoreApplication::exit(2); });
 
     const int code = QApplication::exec();
 
-    QCOMPARE(closedAfterMain, 0);
-    QVERIFY(aboutOpenAfterMain);
+    QCOMPARE(closedAfterMain, 1);
+    QVERIFY(!aboutOpenAfterMain);
     QCOMPARE(lastClosed.count(), 1);
     QCOMPARE(code, 0);
 }

@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 using namespace hourvane;
 using namespace hourvane::date_calculation_layout;
@@ -53,9 +54,14 @@ private slots:
     void showsTheFourResultsOfTwoDates();
     void picksADateFromTheCalendar();
     void opensTheCalendarOnTheDateTypedOrTheLastOne();
+    void startsTheCalendarsWeeksOnTheLocalesFirstDay_data();
+    void startsTheCalendarsWeeksOnTheLocalesFirstDay();
     void showsWhatATypedFromDateGives_data();
     void showsWhatATypedFromDateGives();
     void namesTheDateFieldWhoseTextIsNoDate();
+    void readsTheFormsPeopleTypeAndShowsYyyyMmDd();
+    void hintsToWriteTheYearFirst();
+    void saysWhyADateIsNoneBesideItsField();
     void keepsTheFirstLineOfAPastedDate_data();
     void keepsTheFirstLineOfAPastedDate();
     void takesTypingAsEverySingleLineField_data();
@@ -80,6 +86,9 @@ private slots:
     void accessKeysTakeTheKeyboardToTheirControls_data();
     void accessKeysTakeTheKeyboardToTheirControls();
     void worksFromTheKeyboardAlone();
+    void escapeClosesTheWindow_data();
+    void escapeClosesTheWindow();
+    void escapeClosesTheCalendarBeforeTheWindow();
     void opensOnceFromTheMainWindowAndAfreshAfterClosing();
 
 private:
@@ -139,8 +148,8 @@ QCalendarWidget *OpenByF4(DateField *field) {
 
 void DateCalculationWindowTest::init() {
     windows_ = std::make_unique<WindowOpener>();
-    window_ =
-        windows_->open<DateCalculationWindow>([] { return new DateCalculationWindow(kToday); });
+    window_ = windows_->open<DateCalculationWindow>(
+        [] { return new DateCalculationWindow(kToday, [] { return kToday; }); });
     QApplication::setActiveWindow(window_);
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
@@ -215,7 +224,7 @@ void DateCalculationWindowTest::opensOnTodayWithEveryResultShown() {
 void DateCalculationWindowTest::keepsControlPropertiesOfTheLayout() {
     for (DateField *date : {window_->fromDate(), window_->toDate()}) {
         QVERIFY(!date->isReadOnly());
-        QCOMPARE(date->typingLimit(), 10);
+        QCOMPARE(date->typingLimit(), 18);
         const QCalendarWidget *calendar = date->calendarWidget();
         QCOMPARE(calendar->minimumDate(), QDate(1, 1, 1));
         QCOMPARE(calendar->maximumDate(), QDate(3000, 12, 31));
@@ -242,9 +251,16 @@ void DateCalculationWindowTest::keepsControlPropertiesOfTheLayout() {
             continue;
         }
         QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
-        QVERIFY2(box->focusPolicy() & Qt::TabFocus, qPrintable(box->objectName()));
         QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+        // A date's note is spoken with its field, and Tab goes from one date
+        // straight to the other.
+        const bool dateNote = box == window_->fromNoteField() || box == window_->toNoteField();
+        QVERIFY2(bool(box->focusPolicy() & Qt::TabFocus) != dateNote,
+                 qPrintable(box->objectName()));
+        QVERIFY2(box->focusPolicy() & Qt::ClickFocus, qPrintable(box->objectName()));
     }
+    QCOMPARE(window_->fromNoteField()->accessibleName(), QStringLiteral("Note on the From date"));
+    QCOMPARE(window_->toNoteField()->accessibleName(), QStringLiteral("Note on the To date"));
     QCOMPARE(window_->countEndDateBox()->text(), QStringLiteral("Count the &end date"));
     QCOMPARE(window_->findChild<QLabel *>("WorkingDaysCaption")->text(),
              QStringLiteral("Working days (Monday to Friday)"));
@@ -273,15 +289,18 @@ void DateCalculationWindowTest::keepsControlPropertiesOfTheLayout() {
 void DateCalculationWindowTest::placesEveryControlAtItsTwips_data() {
     testing::AddPlaceColumns();
     const auto row = testing::AddPlaceRow;
-    row("Frame1", 120, 120, 8535, 2640);
+    row("Frame1", 120, 120, 8535, 3480);
     row("FromCaption", 240, 375, 615, 255);
     row("FromDate", 900, 330, 1575, 345);
-    row("ToDate", 3360, 330, 1575, 345);
-    row("CountEndDate", 5280, 375, 2400, 255);
-    row("DifferenceCaption", 240, 870, 3300, 255);
-    row("Difference", 3600, 840, 4695, 285);
-    row("WorkingDays", 3600, 2100, 4695, 285);
-    row("Frame2", 120, 2880, 8535, 1980);
+    row("FromNote", 2640, 360, 5655, 285);
+    row("ToCaption", 240, 795, 435, 255);
+    row("ToDate", 900, 750, 1575, 345);
+    row("ToNote", 2640, 780, 5655, 285);
+    row("CountEndDate", 240, 1215, 2400, 255);
+    row("DifferenceCaption", 240, 1710, 3300, 255);
+    row("Difference", 3600, 1680, 4695, 285);
+    row("WorkingDays", 3600, 2940, 4695, 285);
+    row("Frame2", 120, 3720, 8535, 1980);
     row("YearsCaption", 240, 300, 1200, 255);
     row("Years", 240, 600, 1200, 345);
     row("Days", 4200, 600, 1200, 345);
@@ -290,7 +309,7 @@ void DateCalculationWindowTest::placesEveryControlAtItsTwips_data() {
     row("ResultDate", 1200, 1140, 1575, 285);
     row("ResultWeekday", 4200, 1140, 1575, 285);
     row("PeriodNote", 240, 1530, 8055, 285);
-    row("Frame3", 120, 4980, 8535, 735);
+    row("Frame3", 120, 5820, 8535, 735);
     row("AboutFrom", 240, 330, 8055, 285);
 }
 
@@ -311,8 +330,10 @@ void DateCalculationWindowTest::fitsEveryCaptionAndResultInItsControl() {
          {window_->periodResult(kResultWeekday), QStringLiteral("Wednesday")},
          {window_->periodResult(kPeriodNote),
           QStringLiteral("Sorry, But Each Part Of A Period Must Be From 0 To 99,999")},
-         {window_->periodResult(kPeriodNote),
-          QStringLiteral("From date: Sorry, But February Has Only 28 Days In That Year")},
+         {window_->fromNoteField(),
+          QStringLiteral("Sorry, But February Has Only 28 Days In That Year")},
+         {window_->toNoteField(),
+          QStringLiteral("Sorry, But February Has Only 28 Days In That Year")},
          {window_->periodResult(kPeriodNote),
           QStringLiteral("Months: Each Part Of A Period Must Be From 0 To 99,999")},
          {window_->fromDate(), QStringLiteral("3000-12-31")},
@@ -404,7 +425,7 @@ void DateCalculationWindowTest::opensTheCalendarOnTheDateTypedOrTheLastOne() {
     QTRY_VERIFY(!calendar->isVisible());
     QCOMPARE(to->text(), QStringLiteral("0999-12-31"));
 
-    retype(to, QStringLiteral("2024-02-3"));
+    retype(to, QStringLiteral("2024-02-3."));
     calendar = OpenByF4(to);
     QVERIFY(calendar != nullptr);
     QCOMPARE(calendar->selectedDate(), QDate(999, 12, 31));
@@ -412,9 +433,8 @@ void DateCalculationWindowTest::opensTheCalendarOnTheDateTypedOrTheLastOne() {
     QCOMPARE(to->text(), QStringLiteral("1000-01-01"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!calendar->isVisible());
-    QCOMPARE(to->text(), QStringLiteral("2024-02-3"));
-    QCOMPARE(window_->periodResult(kPeriodNote)->text(),
-             QStringLiteral("To date: Type A Date As YYYY-MM-DD"));
+    QCOMPARE(to->text(), QStringLiteral("2024-02-3."));
+    QCOMPARE(window_->toNoteField()->text(), QStringLiteral("Type A Date As YYYY-MM-DD"));
 
     // Picked, a day is written as the window writes dates.
     calendar = OpenByF4(to);
@@ -422,7 +442,53 @@ void DateCalculationWindowTest::opensTheCalendarOnTheDateTypedOrTheLastOne() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!calendar->isVisible());
     QCOMPARE(to->text(), QStringLiteral("0999-12-31"));
-    QCOMPARE(window_->periodResult(kPeriodNote)->text(), QString());
+    QCOMPARE(window_->toNoteField()->text(), QString());
+}
+
+void DateCalculationWindowTest::startsTheCalendarsWeeksOnTheLocalesFirstDay_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Qt::DayOfWeek>("first");
+    QTest::newRow("United States")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << Qt::Sunday;
+    QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << Qt::Monday;
+    QTest::newRow("United Kingdom")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << Qt::Monday;
+    QTest::newRow("Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt) << Qt::Saturday;
+}
+
+// The calendar's weeks start where the locale starts them, not where the
+// Date Analysis Engine's grid does: the desktop's locale, which the window
+// takes as it opens, and a locale given the window once it is open.
+void DateCalculationWindowTest::startsTheCalendarsWeeksOnTheLocalesFirstDay() {
+    QFETCH(QLocale, locale);
+    QFETCH(Qt::DayOfWeek, first);
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    const auto firstShown = [](DateField *field) {
+        QCalendarWidget *calendar = OpenByF4(field);
+        if (calendar == nullptr) {
+            return QStringLiteral("(not opened)");
+        }
+        const Qt::DayOfWeek day = calendar->firstDayOfWeek();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        return QTest::qWaitFor([calendar] { return !calendar->isVisible(); })
+                   ? QLocale::c().dayName(day)
+                   : QStringLiteral("(not closed)");
+    };
+    const QString expected = QLocale::c().dayName(first);
+
+    window_->setLocale(locale);
+    QCOMPARE(firstShown(window_->fromDate()), expected);
+    QCOMPARE(firstShown(window_->toDate()), expected);
+
+    window_->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QLocale::setDefault(locale);
+    window_ =
+        windows_->open<DateCalculationWindow>([] { return new DateCalculationWindow(kToday); });
+    QApplication::setActiveWindow(window_);
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QCOMPARE(firstShown(window_->toDate()), expected);
 }
 
 void DateCalculationWindowTest::showsWhatATypedFromDateGives_data() {
@@ -430,36 +496,34 @@ void DateCalculationWindowTest::showsWhatATypedFromDateGives_data() {
     QTest::addColumn<QStringList>("between"); // to 2024-01-31
     QTest::addColumn<QStringList>("period");  // no period: date, weekday, note
     QTest::addColumn<bool>("facts");
+    QTest::addColumn<QString>("note"); // beside the From date
 
     const QStringList none{"", "", "", ""};
-    const auto refused = [](const char *message) {
-        return QStringList{"", "", QStringLiteral("From date: ") + QString::fromLatin1(message)};
-    };
+    const QStringList noDate{"", "", ""};
     QTest::newRow("a date") << "2024-02-29"
                             << QStringList{"1 month", "-29", "4 weeks, 1 day", "-21"}
-                            << QStringList{"2024-02-29", "Thursday", ""} << true;
+                            << QStringList{"2024-02-29", "Thursday", ""} << true << "";
     QTest::newRow("a year before 1000")
         << "0999-12-31"
         << QStringList{"1024 years, 1 month", "374039", "53434 weeks, 1 day", "267171"}
-        << QStringList{"0999-12-31", "Tuesday", ""} << true;
-    QTest::newRow("a day February has not")
-        << "2023-02-31" << none << refused("Sorry, But February Has Only 28 Days In That Year")
-        << false;
+        << QStringList{"0999-12-31", "Tuesday", ""} << true << "";
+    QTest::newRow("a day February has not") << "2023-02-31" << none << noDate << false
+                                            << "Sorry, But February Has Only 28 Days In That Year";
     QTest::newRow("the 31st of a month of 30 days")
-        << "2024-04-31" << none << refused("Sorry, But That Month Has Only 30 Days") << false;
+        << "2024-04-31" << none << noDate << false << "Sorry, But That Month Has Only 30 Days";
     QTest::newRow("a year after 3000")
-        << "3001-01-01" << none << refused("Sorry, But The Year Must Be From 1 To 3000") << false;
-    const QStringList shape = refused("Type A Date As YYYY-MM-DD");
-    QTest::newRow("one-digit month and day") << "2024-2-3" << none << shape << false;
-    QTest::newRow("digits alone") << "20230231" << none << shape << false;
-    QTest::newRow("a year of three digits") << "999" << none << shape << false;
-    QTest::newRow("empty") << "" << none << shape << false;
-    QTest::newRow("letters") << "abc" << none << shape << false;
+        << "3001-01-01" << none << noDate << false << "Sorry, But The Year Must Be From 1 To 3000";
+    const QString shape = QStringLiteral("Type A Date As YYYY-MM-DD");
+    QTest::newRow("another separator") << "2024.2.3" << none << noDate << false << shape;
+    QTest::newRow("digits alone") << "20230231" << none << noDate << false << shape;
+    QTest::newRow("a year of three digits") << "999" << none << noDate << false << shape;
+    QTest::newRow("empty") << "" << none << noDate << false << shape;
+    QTest::newRow("letters") << "abc" << none << noDate << false << shape;
 }
 
 // What is typed stays exactly as typed once the field is left; the window
-// says why it is no date, in place of the results that need it, without a
-// box.
+// says why it is no date beside it, without a box, and empties the results
+// that need it.
 void DateCalculationWindowTest::showsWhatATypedFromDateGives() {
     QFETCH(QString, typed);
     DateField *from = window_->fromDate();
@@ -470,62 +534,171 @@ void DateCalculationWindowTest::showsWhatATypedFromDateGives() {
     QTEST(betweenTexts(), "between");
     QTEST(periodTexts(), "period");
     QTEST(!window_->aboutFromField()->text().isEmpty(), "facts");
+    QTEST(window_->fromNoteField()->text(), "note");
+    QCOMPARE(window_->toNoteField()->text(), QString());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(window_->toDate()->text(), QStringLiteral("2024-01-31"));
 }
 
 // A wrong To date empties only the four results that need it; with both
-// wrong, the From date's message stands, and mended, the To date's follows.
+// wrong, each date's message stands beside it, and each goes as its date is
+// mended.
 void DateCalculationWindowTest::namesTheDateFieldWhoseTextIsNoDate() {
     setPeriod(QStringLiteral("2024-01-31"), {0, 1, 0, 0}, false);
     retype(window_->toDate(), QStringLiteral("2024-02-30"));
-    const QString toMessage = QStringLiteral("To date: Sorry, But February Has At Most 29 Days");
+    const QString toMessage = QStringLiteral("Sorry, But February Has At Most 29 Days");
+    const QString moved = QStringLiteral("Moved to the last day of a shorter month");
     QCOMPARE(betweenTexts(), QStringList({"", "", "", ""}));
-    QCOMPARE(periodTexts(), QStringList({"2024-02-29", "Thursday", toMessage}));
+    QCOMPARE(periodTexts(), QStringList({"2024-02-29", "Thursday", moved}));
+    QCOMPARE(window_->toNoteField()->text(), toMessage);
+    QCOMPARE(window_->fromNoteField()->text(), QString());
     QVERIFY(!window_->aboutFromField()->text().isEmpty());
 
     retype(window_->fromDate(), QStringLiteral("2024-00-01"));
-    QCOMPARE(periodTexts(),
-             QStringList({"", "", "From date: Sorry, But The Month Must Be From 1 To 12"}));
+    QCOMPARE(periodTexts(), QStringList({"", "", ""}));
+    QCOMPARE(window_->fromNoteField()->text(),
+             QStringLiteral("Sorry, But The Month Must Be From 1 To 12"));
+    QCOMPARE(window_->toNoteField()->text(), toMessage);
     retype(window_->fromDate(), QStringLiteral("2024-01-31"));
-    QCOMPARE(periodTexts(), QStringList({"2024-02-29", "Thursday", toMessage}));
+    QCOMPARE(periodTexts(), QStringList({"2024-02-29", "Thursday", moved}));
+    QCOMPARE(window_->fromNoteField()->text(), QString());
     retype(window_->toDate(), QStringLiteral("2024-02-29"));
-    QCOMPARE(periodTexts(),
-             QStringList({"2024-02-29", "Thursday", "Moved to the last day of a shorter month"}));
+    QCOMPARE(window_->toNoteField()->text(), QString());
+    QCOMPARE(periodTexts(), QStringList({"2024-02-29", "Thursday", moved}));
     QCOMPARE(betweenTexts(), QStringList({"1 month", "29", "4 weeks, 1 day", "21"}));
+}
+
+// A date pasted with a blank before it is taken whole, and one typed in
+// another form counts at once and is written YYYY-MM-DD once the field is
+// left or Enter is pressed; a day from today counts from the window's clock.
+void DateCalculationWindowTest::readsTheFormsPeopleTypeAndShowsYyyyMmDd() {
+    DateField *from = window_->fromDate();
+    from->setFocus();
+    from->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral(" 2024-12-25"));
+    QTest::keySequence(from, QKeySequence::Paste);
+    QCOMPARE(from->text(), QStringLiteral("2024-12-25"));
+    QCOMPARE(betweenTexts(), QStringList({"10 months, 25 days", "-329", "47 weeks", "-235"}));
+
+    DateField *to = window_->toDate();
+    retype(to, QStringLiteral("1 Mar 2024"));
+    QCOMPARE(to->text(), QStringLiteral("1 Mar 2024"));
+    QCOMPARE(betweenTexts(),
+             QStringList({"9 months, 24 days", "-299", "42 weeks, 5 days", "-213"}));
+    QTest::keyClick(to, Qt::Key_Tab);
+    QCOMPARE(to->text(), QStringLiteral("2024-03-01"));
+    QCOMPARE(betweenTexts(),
+             QStringList({"9 months, 24 days", "-299", "42 weeks, 5 days", "-213"}));
+
+    retype(from, QStringLiteral("YESTERDAY"));
+    QTest::keyClick(from, Qt::Key_Return);
+    QCOMPARE(from->text(), QStringLiteral("2024-01-30"));
+    QCOMPARE(periodTexts(), QStringList({"2024-01-30", "Tuesday", ""}));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// Day and month before the year are refused, with the order to write them
+// in; the text stays as typed for the user to mend.
+void DateCalculationWindowTest::hintsToWriteTheYearFirst() {
+    DateField *from = window_->fromDate();
+    retype(from, QStringLiteral("3/1/2024"));
+    QTest::keyClick(from, Qt::Key_Tab);
+    QCOMPARE(from->text(), QStringLiteral("3/1/2024"));
+    const QString hint = QStringLiteral("Write the year first, as 2024-03-01: 3/1/2024 is 1 March "
+                                        "in some countries and 3 January in others");
+    QCOMPARE(window_->fromNoteField()->text(), hint);
+    // Longer than its box shows, the hint is whole in the note's tooltip.
+    QCOMPARE(window_->fromNoteField()->toolTip(), hint);
+    QCOMPARE(periodTexts(), QStringList({"", "", ""}));
+    QCOMPARE(betweenTexts(), QStringList({"", "", "", ""}));
+}
+
+// Each date's note stands on the date's row, beside its field, in room kept
+// for it, so nothing moves as it comes and goes; a screen reader speaks it
+// with the field, and the period's note keeps the period's own message.
+void DateCalculationWindowTest::saysWhyADateIsNoneBesideItsField() {
+    DateField *from = window_->fromDate();
+    DateField *to = window_->toDate();
+    const QSize size = window_->size();
+    const QRect fromNote = window_->fromNoteField()->geometry();
+    const QRect toNote = window_->toNoteField()->geometry();
+    retype(from, QStringLiteral("2023-02-31"));
+    retype(to, QStringLiteral("abc"));
+    retype(window_->periodPart(kDays), QStringLiteral("x"));
+    const QString fromMessage = QStringLiteral("Sorry, But February Has Only 28 Days In That Year");
+    const QString toMessage = QStringLiteral("Type A Date As YYYY-MM-DD");
+    QCOMPARE(window_->fromNoteField()->text(), fromMessage);
+    QCOMPARE(window_->toNoteField()->text(), toMessage);
+    QCOMPARE(periodTexts(),
+             QStringList({"", "", "Days: Each Part Of A Period Must Be From 0 To 99,999"}));
+    testing::SaveScreenshot(window_, QStringLiteral("date-calculation-notes"));
+
+    const auto described = [](QWidget *field) {
+        return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description);
+    };
+    QCOMPARE(described(from), fromMessage);
+    QCOMPARE(described(to), toMessage);
+    for (const auto &[field, note] :
+         {std::pair<QWidget *, QWidget *>{from, window_->fromNoteField()},
+          {to, window_->toNoteField()}}) {
+        QVERIFY2(note->geometry().left() > field->geometry().right(),
+                 qPrintable(note->objectName()));
+        QVERIFY2(note->geometry().top() >= field->geometry().top() &&
+                     note->geometry().bottom() <= field->geometry().bottom(),
+                 qPrintable(note->objectName()));
+    }
+    QCOMPARE(window_->size(), size);
+    QCOMPARE(window_->fromNoteField()->geometry(), fromNote);
+    QCOMPARE(window_->toNoteField()->geometry(), toNote);
+
+    // Mended, the note goes, and the field is described by its tooltip again.
+    retype(from, QStringLiteral("2024-02-29"));
+    QCOMPARE(window_->fromNoteField()->text(), QString());
+    QCOMPARE(described(from), from->toolTip());
+    QCOMPARE(window_->toNoteField()->text(), toMessage);
 }
 
 void DateCalculationWindowTest::keepsTheFirstLineOfAPastedDate_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
-    QTest::addColumn<QString>("difference"); // to 2024-01-31, or the note
+    QTest::addColumn<QString>("difference"); // to 2024-01-31
+    QTest::addColumn<QString>("note");       // beside the From date
 
     QTest::newRow("two lines") << "2024-01-02\n2025"
                                << "2024-01-02"
-                               << "29 days";
+                               << "29 days"
+                               << "";
     QTest::newRow("a tab inside") << "2024-\t01-03"
                                   << "2024-01-03"
-                                  << "28 days";
+                                  << "28 days"
+                                  << "";
     QTest::newRow("an escape sequence") << "\x1b[2024-01-04"
-                                        << "[2024-01-0"
-                                        << "From date: Type A Date As YYYY-MM-DD";
+                                        << "[2024-01-04"
+                                        << ""
+                                        << "Type A Date As YYYY-MM-DD";
     QTest::newRow("more than a date") << "2024-01-05 and on"
-                                      << "2024-01-05"
-                                      << "26 days";
+                                      << "2024-01-05 and on"
+                                      << ""
+                                      << "Type A Date As YYYY-MM-DD";
+    QTest::newRow("more than the longest date") << "September 30, 2024 and on"
+                                                << "September 30, 2024"
+                                                << "8 months"
+                                                << "";
+    QTest::newRow("blanks around") << " \u00A02024-01-06  "
+                                   << "2024-01-06"
+                                   << "25 days"
+                                   << "";
 }
 
 void DateCalculationWindowTest::keepsTheFirstLineOfAPastedDate() {
     QFETCH(QString, pasted);
-    QFETCH(QString, difference);
     DateField *from = window_->fromDate();
     from->selectAll();
     QApplication::clipboard()->setText(pasted);
     QTest::keySequence(from, QKeySequence::Paste);
     QTEST(from->text(), "kept");
-    const QString shown = difference.startsWith(QLatin1String("From date"))
-                              ? window_->periodResult(kPeriodNote)->text()
-                              : window_->betweenResult(kDifference)->text();
-    QCOMPARE(shown, difference);
+    QTEST(window_->betweenResult(kDifference)->text(), "difference");
+    QTEST(window_->fromNoteField()->text(), "note");
 }
 
 void DateCalculationWindowTest::takesTypingAsEverySingleLineField_data() {
@@ -554,7 +727,8 @@ void DateCalculationWindowTest::stepsADateByADayWithUpAndDown_data() {
     row("up from the last date", "3000-12-31", Qt::Key_Up, "3000-12-31", "3000-12-31");
     row("down from the first date", "0001-01-01", Qt::Key_Down, "0001-01-01", "0001-01-01");
     row("a day the month has not", "2023-02-31", Qt::Key_Up, "2023-02-31", "");
-    row("another shape", "2024-2-3", Qt::Key_Down, "2024-2-3", "");
+    row("another form", "1 Mar 2024", Qt::Key_Down, "2024-02-29", "2024-02-29");
+    row("another shape", "2024.2.3", Qt::Key_Down, "2024.2.3", "");
 }
 
 // A text that is no date is the user's to mend: a step would put another in
@@ -923,6 +1097,49 @@ void DateCalculationWindowTest::worksFromTheKeyboardAlone() {
     QCOMPARE(QApplication::focusWidget(), window_->periodResult(kResultDate));
     QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2024-01-20"));
+}
+
+void DateCalculationWindowTest::escapeClosesTheWindow_data() {
+    QTest::addColumn<QString>("control");
+    for (const char *control :
+         {"FromDate", "CountEndDate", "Difference", "Years", "Add", "PeriodNote", "FromNote"}) {
+        QTest::newRow(control) << QString::fromLatin1(control);
+    }
+}
+
+// Every result follows from the inputs, so nothing is lost: Escape closes
+// the window from wherever the keyboard is, as it closes the Information
+// window; Shift+Escape does not.
+void DateCalculationWindowTest::escapeClosesTheWindow() {
+    QFETCH(QString, control);
+    window_->findChild<QWidget *>(control)->setFocus();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr && window_->isAncestorOf(focused));
+    QTest::keyClick(focused, Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(window_->isVisible());
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_.isNull());
+    QVERIFY(messages_.messages.isEmpty());
+}
+
+// An open calendar takes Escape for itself, putting back the text it had;
+// the next Escape closes the window.
+void DateCalculationWindowTest::escapeClosesTheCalendarBeforeTheWindow() {
+    DateField *to = window_->toDate();
+    QCalendarWidget *calendar = OpenByF4(to);
+    QVERIFY(calendar != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(to->text(), QStringLiteral("2024-02-01"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!calendar->isVisible());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window_->windowHandle());
+    QVERIFY(window_->isVisible());
+    QCOMPARE(to->text(), QStringLiteral("2024-01-31"));
+    QCOMPARE(QApplication::focusWidget(), to);
+    QTest::keyClick(to, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_.isNull());
 }
 
 void DateCalculationWindowTest::opensOnceFromTheMainWindowAndAfreshAfterClosing() {

@@ -86,7 +86,7 @@ private slots:
     void programTextIsShownWholeButTypingIsLimited();
     void openingASecondaryWindowTwiceGivesOne();
     void exitClosesEveryWindow();
-    void closingMainLeavesSecondaryWindowsWorking();
+    void closingMainEndsTheProgramAsExitDoes();
 
 private:
     QStringList tabWalk(int steps);
@@ -564,17 +564,25 @@ void MainWindowTest::exitClosesEveryWindow() {
                          [](const QWidget *w) { return w->isVisible(); }));
 }
 
-void MainWindowTest::closingMainLeavesSecondaryWindowsWorking() {
+// Closed by its close box, the main window takes the other windows with it
+// and ends the program, as File > Exit: left open, they would have no way
+// back to the calculator.
+void MainWindowTest::closingMainEndsTheProgramAsExitDoes() {
     ProbeWindow *probe = windows_->open<ProbeWindow>([] { return new ProbeWindow; });
-    auto *field = new QLineEdit(probe);
-    field->show();
-    main_->close();
+    QVERIFY(probe->isVisible());
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    // The program's own event loop, which the close ends with 0; should it
+    // not, the guard ends it with 1.
+    QTimer::singleShot(0, main_, [this] { main_->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(quitting.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(main_.isNull());
-    QVERIFY(probe->isVisible());
-    field->setFocus();
-    QTest::keyClicks(field, QStringLiteral("still here"));
-    QCOMPARE(field->text(), QStringLiteral("still here"));
+    QCOMPARE(windows_->find<ProbeWindow>(), nullptr);
 }
 
 QTEST_MAIN(MainWindowTest)

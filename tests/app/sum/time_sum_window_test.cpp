@@ -175,6 +175,13 @@ const QString kSeparate = QStringLiteral(
     "A separate list, not saved for next time; the other copy's list stays as it is. Save As... "
     "keeps this one in a file of your choice.");
 
+// How the program is ended: by File > Exit or by closing the main window.
+void AddEndRows() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("File > Exit") << "exit";
+    QTest::newRow("the main window closed") << "close";
+}
+
 } // namespace
 
 class TimeSumWindowTest : public QObject {
@@ -190,7 +197,9 @@ private slots:
     void typingLinesShowsTheirReadingsAndTotal_data();
     void typingLinesShowsTheirReadingsAndTotal();
     void lineNotCountedShowsItsReason();
+    void screenReaderHearsNotesAndInvisibleCharacters();
     void plainNumbersCountInTheUnitChosen();
+    void colonTimesReadTwoPartsInTheUnitsChosen();
     void everyKindOfEditLeavesWhatReadingAfreshGives();
     void editsWhileALongListIsReadLeaveWhatReadingAfreshGives();
     void sendToCalculatorFillsTheFirstSet_data();
@@ -200,6 +209,7 @@ private slots:
     void copiesTheTotalAsShown();
     void clearAndOpenAreUndone();
     void opensAndSavesUtf8TextFiles();
+    void fileDialogsOpenInTheFolderLastUsed();
     void readsListFilesAsTheCommandLineDoes_data();
     void readsListFilesAsTheCommandLineDoes();
     void refusesToOpenAFileThatIsNoList_data();
@@ -211,6 +221,7 @@ private slots:
     void keepsTheListAsItIsTypedAndWhenClosedOrEnded();
     void keepsTheListWhenTheProgramIsKilled();
     void readsALongListInPartsAndKeepsItWhenClosedMidway();
+    void keepsTheChoiceOfColonTimesWithTheList();
     void showsTheListUnchangedWhileAnotherCopyHoldsIt();
     void takesTheListOverOnceTheOtherCopyHasLetItGo();
     void startsASeparateListThatIsNotKept();
@@ -218,8 +229,13 @@ private slots:
     void keepsAnUnreadableListAside_data();
     void keepsAnUnreadableListAside();
     void tellsOnceWhenTheListCannotBeKept();
+    void endingTheProgramKeepsTheListAndClosesEveryWindow_data();
+    void endingTheProgramKeepsTheListAndClosesEveryWindow();
+    void exitLeavesAListThatCannotBeKeptOnTheScreen_data();
     void exitLeavesAListThatCannotBeKeptOnTheScreen();
     void worksFromTheKeyboard();
+    void escapeClosesTheWindowKeepingTheList();
+    void escapeClosesAnOpenListBeforeTheWindow();
     void opensOnceFromTheMainWindowAndAfreshAfterClosing();
 
 private:
@@ -229,8 +245,15 @@ private:
     void closeWindow();
     void reopen();
     void type(const QString &lines);
+    // Ends the program as the test's row says, by File > Exit or by closing
+    // the main window, in its own event loop; the code it ends with, 1 when
+    // it goes on.
+    int endProgram(const QString &how);
     QString keptFile() const {
         return QDir(folder_->path()).filePath(QStringLiteral("time-sum.txt"));
+    }
+    QString choicesFile() const {
+        return QDir(folder_->path()).filePath(QStringLiteral("time-sum.ini"));
     }
 
     testing::RecordingMessageSink messages_;
@@ -423,6 +446,51 @@ void TimeSumWindowTest::lineNotCountedShowsItsReason() {
     QVERIFY(messages_.messages.isEmpty());
 }
 
+void TimeSumWindowTest::screenReaderHearsNotesAndInvisibleCharacters() {
+    LinesEditor *durations = sum_->durations();
+    durations->setFocus();
+    // As a file or a paste brings them: a NUL, a byte-order mark inside a
+    // line, a zero-width space in a note.
+    const QString lines = QStringLiteral("1h\n# lunch\n2h") + QChar(0) +
+                          QStringLiteral(" 30m\n\uFEFF1h\n3h # a\u200Bb");
+    durations->textCursor().insertText(lines);
+    QCOMPARE(ReadingsLine(*durations),
+             QStringLiteral("1:00:00||\u00D7 not counted|\u00D7 not counted|3:00:00"));
+    QCOMPARE(TooltipBeside(*durations, 2), QStringLiteral("an invisible character (U+0000)"));
+    QCOMPARE(TooltipBeside(*durations, 3), QStringLiteral("an invisible character (U+FEFF)"));
+
+    const auto describedAt = [durations](int line) {
+        QTextCursor cursor(durations->document()->findBlockByNumber(line));
+        durations->setTextCursor(cursor);
+        return durations->accessibleDescription();
+    };
+    QCOMPARE(describedAt(1), QStringLiteral("Line 2: note"));
+    QCOMPARE(describedAt(2),
+             QStringLiteral("Line 3: not counted, an invisible character (U+0000)"));
+    QCOMPARE(describedAt(3),
+             QStringLiteral("Line 4: not counted, an invisible character (U+FEFF)"));
+
+    // The list's text reaches a screen reader whole, each invisible character
+    // as its mark in its place; the offsets are the document's.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(durations);
+    QVERIFY(list != nullptr && list->textInterface() != nullptr);
+    const QString marked = QStringLiteral("1h\n# lunch\n2h\u2400 30m\n\u24231h\n3h # a\u2423b");
+    QCOMPARE(list->textInterface()->characterCount(), int(marked.size()));
+    QCOMPARE(list->textInterface()->text(0, -1), marked);
+    QCOMPARE(list->text(QAccessible::Value), marked);
+    const int third = durations->document()->findBlockByNumber(2).position();
+    QCOMPARE(list->textInterface()->text(third, third + 7), QStringLiteral("2h\u2400 30m"));
+    list->textInterface()->setCursorPosition(third + 2);
+    QCOMPARE(durations->textCursor().position(), third + 2);
+    QCOMPARE(list->textInterface()->cursorPosition(), third + 2);
+    // What a screen reader edits is the list itself.
+    list->editableTextInterface()->replaceText(third + 2, third + 3, QStringLiteral(" "));
+    QCOMPARE(durations->document()->findBlockByNumber(2).text(), QStringLiteral("2h  30m"));
+    QCOMPARE(durations->readingShown(2), QStringLiteral("2:30:00"));
+    QCOMPARE(list->role(), QAccessible::EditableText);
+    QVERIFY(list->state().editable && list->state().multiLine);
+}
+
 void TimeSumWindowTest::plainNumbersCountInTheUnitChosen() {
     type(QStringLiteral("7.5\n90\n1h"));
     QCOMPARE(TooltipBeside(*sum_->durations(), 0),
@@ -441,6 +509,37 @@ void TimeSumWindowTest::plainNumbersCountInTheUnitChosen() {
     QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("128:30:00"));
     plain->setCurrentIndex(0);
     QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("1:00:00"));
+}
+
+void TimeSumWindowTest::colonTimesReadTwoPartsInTheUnitsChosen() {
+    type(QStringLiteral("3:45\n90:30\n1:30:00"));
+    QComboBox *colon = sum_->colonTimesList();
+    QCOMPARE(colon->count(), 2);
+    QCOMPARE((QStringList{colon->itemText(0), colon->itemText(1)}), QStringList({"h:mm", "m:ss"}));
+    QCOMPARE(colon->currentText(), QStringLiteral("h:mm"));
+    QCOMPARE(ReadingsLine(*sum_->durations()), QStringLiteral("3:45:00|90:30:00|1:30:00"));
+    colon->setCurrentIndex(1);
+    QCOMPARE(ReadingsLine(*sum_->durations()), QStringLiteral("0:03:45|1:30:30|1:30:00"));
+    QCOMPARE(ResultLine(*sum_), QStringLiteral("3:04:15 3.070833 184.25 11055 3 1:01:25"));
+    // Lines typed now are read so too, and the advice to write a clock form
+    // names the one chosen.
+    type(QStringLiteral("\n0:59.5\n7.5"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:05:14.5"));
+    QCOMPARE(TooltipBeside(*sum_->durations(), 4),
+             QStringLiteral("no unit: add h, m or s, or write m:ss"));
+    // Plain numbers are another choice, which leaves this one as it is.
+    sum_->plainNumbersList()->setCurrentIndex(2);
+    QCOMPARE(colon->currentText(), QStringLiteral("m:ss"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:12:44.5"));
+    // A screen reader hears the line as read, and the list's choice.
+    sum_->durations()->moveCursor(QTextCursor::Start);
+    QCOMPARE(sum_->durations()->accessibleDescription(), QStringLiteral("Line 1: 0:03:45"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(colon)->text(QAccessible::Value),
+             QStringLiteral("m:ss"));
+    QTest::keyClick(sum_, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), colon);
+    colon->setCurrentIndex(0);
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("96:52:00"));
 }
 
 // The window reads only the lines an edit touches; whatever the edit, the
@@ -577,8 +676,9 @@ void TimeSumWindowTest::sendToCalculatorIsDisabledWithoutATimeSet() {
     QVERIFY(!send->isEnabled());
     sum_->action(kClearList)->click();
     QVERIFY(send->isEnabled());
-    // Without the main window there is no calculator to send to.
-    main_->close();
+    // Without the main window there is no calculator to send to. Closed, it
+    // would take the Time Sum with it but for a list that cannot be kept.
+    delete main_;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_VERIFY(!send->isEnabled());
     send->click();
@@ -709,6 +809,44 @@ void TimeSumWindowTest::opensAndSavesUtf8TextFiles() {
     QCOMPARE(messages_.messages[0].title, QStringLiteral("Time Sum"));
     QVERIFY2(messages_.messages[0].text.endsWith(QLatin1String("\ncould not be written.")),
              qPrintable(messages_.messages[0].text));
+}
+
+// Open... and Save As... open in the folder a list was last opened from or
+// saved to, also in the next run; before that, and once that folder has
+// gone, in the user's Documents folder, never in the working folder.
+void TimeSumWindowTest::fileDialogsOpenInTheFolderLastUsed() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString lists = QDir(elsewhere.path()).filePath(QStringLiteral("lists"));
+    QVERIFY(QDir().mkdir(lists));
+
+    sum_->action(kOpenList)->click();
+    sum_->action(kSaveList)->click();
+    QCOMPARE(dialogs_.startedIn, QStringList({documents, documents}));
+
+    type(QStringLiteral("1h"));
+    dialogs_.toSave = QDir(lists).filePath(QStringLiteral("week.txt"));
+    sum_->action(kSaveList)->click();
+    dialogs_.toSave.clear();
+    sum_->action(kOpenList)->click();
+    QCOMPARE(dialogs_.startedIn.last(), lists);
+
+    // The next run of the program opens its window afresh.
+    reopen();
+    sum_->action(kSaveList)->click();
+    QCOMPARE(dialogs_.startedIn.last(), lists);
+    dialogs_.toOpen = QDir(elsewhere.path()).filePath(QStringLiteral("day.txt"));
+    QVERIFY(WriteBytes(dialogs_.toOpen, "2h\n"));
+    sum_->action(kOpenList)->click();
+    dialogs_.toOpen.clear();
+    sum_->action(kOpenList)->click();
+    QCOMPARE(dialogs_.startedIn.last(), elsewhere.path());
+
+    QVERIFY(elsewhere.remove());
+    sum_->action(kOpenList)->click();
+    QCOMPARE(dialogs_.startedIn.last(), documents);
+    QVERIFY(messages_.messages.isEmpty());
 }
 
 // The files beside the command line's expectations of them: each opened
@@ -964,6 +1102,53 @@ void TimeSumWindowTest::keepsTheListWhenTheProgramIsKilled() {
     QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("2:15:00"));
 }
 
+void TimeSumWindowTest::keepsTheChoiceOfColonTimesWithTheList() {
+    // A list kept before there was a choice opens as h:mm.
+    closeWindow();
+    QVERIFY(WriteBytes(keptFile(), "3:45\n"));
+    QVERIFY(open() != nullptr);
+    QComboBox *colon = sum_->colonTimesList();
+    QCOMPARE(colon->currentText(), QStringLiteral("h:mm"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:45:00"));
+    // Chosen, m:ss is kept as a change of the lines is, once the typing
+    // pauses, and the list opens again with it, read so.
+    colon->setCurrentIndex(1);
+    QTRY_VERIFY(QFileInfo::exists(choicesFile()));
+    reopen();
+    colon = sum_->colonTimesList();
+    QCOMPARE(colon->currentText(), QStringLiteral("m:ss"));
+    QCOMPARE(ReadingsLine(*sum_->durations()), QStringLiteral("0:03:45"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("0:03:45"));
+    QCOMPARE(FileBytes(keptFile()), QByteArray("3:45\n"));
+    // Chosen back, h:mm is kept at the close.
+    colon->setCurrentIndex(0);
+    reopen();
+    QCOMPARE(sum_->colonTimesList()->currentText(), QStringLiteral("h:mm"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("3:45:00"));
+
+    // While another copy holds the list, it is read as that copy keeps it,
+    // and the choice is that copy's to change; taken over, the list comes
+    // with the choice that copy left. (Each file of choices written here
+    // differs in length from the one before, as Qt reads a file again only
+    // then or once its time has changed.)
+    closeWindow();
+    QVERIFY(WriteBytes(choicesFile(), "[General]\nColonTimes=m:ss\n\n"));
+    OtherCopy other;
+    QVERIFY(openWhileHeldBy(other) != nullptr);
+    colon = sum_->colonTimesList();
+    QCOMPARE(colon->currentText(), QStringLiteral("m:ss"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("0:03:45"));
+    QVERIFY(!colon->isEnabled());
+    QVERIFY(WriteBytes(keptFile(), "3:45\n1:15\n"));
+    QVERIFY(WriteBytes(choicesFile(), "[General]\nColonTimes=h:mm\n"));
+    other.holds = false;
+    sum_->takeOverButton()->click();
+    QVERIFY(colon->isEnabled());
+    QCOMPARE(colon->currentText(), QStringLiteral("h:mm"));
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("5:00:00"));
+    QVERIFY(messages_.messages.isEmpty());
+}
+
 void TimeSumWindowTest::showsTheListUnchangedWhileAnotherCopyHoldsIt() {
     closeWindow();
     QVERIFY(WriteBytes(keptFile(), "1h\n2h\n"));
@@ -1165,9 +1350,47 @@ void TimeSumWindowTest::tellsOnceWhenTheListCannotBeKept() {
     delete sum_;
 }
 
-// File > Exit ends the program only once the list is kept: while it cannot
-// be saved, the window stays on the screen with the list, saying so.
+int TimeSumWindowTest::endProgram(const QString &how) {
+    QTimer::singleShot(0, main_, [this, how] {
+        if (how == QLatin1String("exit")) {
+            main_->exitItem()->trigger();
+        } else {
+            main_->close();
+        }
+    });
+    // Long enough for the program to end, which it does at once.
+    QTimer goesOn;
+    goesOn.setSingleShot(true);
+    connect(&goesOn, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    goesOn.start(200);
+    return QApplication::exec();
+}
+
+void TimeSumWindowTest::endingTheProgramKeepsTheListAndClosesEveryWindow_data() {
+    AddEndRows();
+}
+
+// Closing the main window ends the program as File > Exit does: the Time
+// Sum goes with it, its list kept for next time.
+void TimeSumWindowTest::endingTheProgramKeepsTheListAndClosesEveryWindow() {
+    QFETCH(QString, how);
+    type(QStringLiteral("1h\n2h"));
+    QCOMPARE(endProgram(how), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(main_.isNull());
+    QVERIFY(sum_.isNull());
+    QCOMPARE(FileBytes(keptFile()), QByteArray("1h\n2h\n"));
+}
+
+void TimeSumWindowTest::exitLeavesAListThatCannotBeKeptOnTheScreen_data() {
+    AddEndRows();
+}
+
+// File > Exit, or the main window's close, ends the program only once the
+// list is kept: while it cannot be saved, the window stays on the screen
+// with the list, saying so.
 void TimeSumWindowTest::exitLeavesAListThatCannotBeKeptOnTheScreen() {
+    QFETCH(QString, how);
     closeWindow();
     const QString blocked = QDir(folder_->path()).filePath(QStringLiteral("data"));
     QVERIFY(WriteBytes(blocked, "not a folder"));
@@ -1176,10 +1399,7 @@ void TimeSumWindowTest::exitLeavesAListThatCannotBeKeptOnTheScreen() {
     type(QStringLiteral("1h"));
     QTRY_COMPARE(messages_.messages.size(), 1);
 
-    // The program's own event loop, which File > Exit would end with 0.
-    QTimer::singleShot(0, main_, [this] { main_->exitItem()->trigger(); });
-    QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(1); });
-    QCOMPARE(QApplication::exec(), 1);
+    QCOMPARE(endProgram(how), 1);
     QVERIFY(sum_->isVisible());
     QCOMPARE(messages_.messages.size(), 2);
     QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1h"));
@@ -1191,7 +1411,7 @@ void TimeSumWindowTest::worksFromTheKeyboard() {
     // Tab leaves the list, through the choice, the results and the buttons.
     type(QStringLiteral("1,5h\n1h"));
     QList<QWidget *> reached{QApplication::focusWidget()};
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
@@ -1200,9 +1420,9 @@ void TimeSumWindowTest::worksFromTheKeyboard() {
         names << widget->objectName();
     }
     QCOMPARE(names.join(QLatin1Char(' ')),
-             QStringLiteral("Durations PlainNumbers GoToNotCounted Total TotalInHours Average "
-                            "TotalInMinutes LinesCounted TotalInSeconds CopyTotal SendTotal "
-                            "OpenList SaveList ClearList Durations"));
+             QStringLiteral("Durations GoToNotCounted PlainNumbers ColonTimes Total TotalInHours "
+                            "Average TotalInMinutes LinesCounted TotalInSeconds CopyTotal "
+                            "SendTotal OpenList SaveList ClearList Durations"));
     QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1,5h\n1h"));
 
     // Access keys reach the list and the choice, and Enter presses the
@@ -1217,6 +1437,56 @@ void TimeSumWindowTest::worksFromTheKeyboard() {
     sum_->action(kClearList)->setFocus();
     QTest::keyClick(sum_->action(kClearList), Qt::Key_Return);
     QCOMPARE(sum_->durations()->toPlainText(), QString());
+}
+
+// Escape closes the window as its close box does: what was typed last is
+// kept at once. Shift+Escape does not close it.
+void TimeSumWindowTest::escapeClosesTheWindowKeepingTheList() {
+    type(QStringLiteral("1:30"));
+    QTRY_COMPARE(FileBytes(keptFile()), QByteArray("1:30\n"));
+    type(QStringLiteral("\n2h"));
+    QTest::keyClick(sum_->durations(), Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(sum_->isVisible());
+    QTest::keyClick(sum_->durations(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sum_.isNull());
+    QCOMPARE(FileBytes(keptFile()), QByteArray("1:30\n2h\n"));
+    QVERIFY(messages_.messages.isEmpty());
+
+    // From a button too, and while the list cannot be kept, the first
+    // Escape leaves it on the screen, saying so, as the close box does.
+    const QString blocked = QDir(folder_->path()).filePath(QStringLiteral("data"));
+    QVERIFY(WriteBytes(blocked, "not a folder"));
+    sum_ = new TimeSumWindow(messages_, {blocked, dialogs_, nullptr});
+    sum_->show();
+    type(QStringLiteral("45m"));
+    QTRY_COMPARE(messages_.messages.size(), 1);
+    sum_->action(kCopyTotal)->setFocus();
+    QTest::keyClick(sum_->action(kCopyTotal), Qt::Key_Escape);
+    QCOMPARE(messages_.messages.size(), 2);
+    QVERIFY(sum_->isVisible());
+    QTest::keyClick(sum_->action(kCopyTotal), Qt::Key_Escape);
+    QVERIFY(!sum_->isVisible());
+    delete sum_;
+}
+
+// An open list of Plain numbers takes Escape for itself and closes; the
+// next Escape closes the window.
+void TimeSumWindowTest::escapeClosesAnOpenListBeforeTheWindow() {
+    type(QStringLiteral("90"));
+    QComboBox *plain = sum_->plainNumbersList();
+    plain->setFocus();
+    plain->showPopup();
+    QWidget *popup = QApplication::activePopupWidget();
+    QVERIFY(popup != nullptr);
+    QTest::keyClick(popup->focusWidget() != nullptr ? popup->focusWidget() : popup, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(sum_->isVisible());
+    QCOMPARE(QApplication::focusWidget(), plain);
+    QTest::keyClick(plain, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sum_.isNull());
+    QCOMPARE(FileBytes(keptFile()), QByteArray("90\n"));
 }
 
 void TimeSumWindowTest::opensOnceFromTheMainWindowAndAfreshAfterClosing() {

@@ -19,7 +19,8 @@
 #   sys-info FOLDER MARKER   with the MSINFO registry value naming a copy of
 #                            the marker program, "System Info..." starts it
 #   install INSTALLER        the silent install puts the program, its
-#                            Start-menu entry and its uninstall entry in place
+#                            Start-menu entry and its uninstall entry in place,
+#                            the entry giving the installed files' size
 #   uninstall                the silent uninstall removes all of that again,
 #                            leaving no key of the program's under
 #                            HKLM\Software
@@ -185,6 +186,15 @@ install)
         'UninstallString    REG_SZ    "C:\Program Files\Hourvane v2\Uninstall.exe"'; do
         grep -qF -- "$value" <<<"$entry" || fail "the uninstall entry lacks $value"
     done
+    # Settings > Apps shows EstimatedSize, in KiB, as the program's size: that
+    # of the files in its folder. A rounding apart, it is theirs; bytes,
+    # megabytes or the files of the top folder alone are far from it.
+    estimated=$(tr -d '\r' <<<"$entry" | awk '$1 == "EstimatedSize" && $2 == "REG_DWORD" { print $3 }')
+    [ -n "$estimated" ] || fail "the uninstall entry has no EstimatedSize (REG_DWORD)"
+    installed=$(find "$program_files" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }')
+    ((estimated * 100 >= installed * 99 && estimated * 100 <= installed * 101)) ||
+        fail "the uninstall entry's EstimatedSize is $((estimated)) KiB, the installed files' $installed KiB"
+    echo "EstimatedSize $((estimated)) KiB, the installed files $installed KiB"
     ;;
 uninstall)
     # The uninstaller runs a copy of itself from the temporary folder and

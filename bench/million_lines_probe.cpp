@@ -41,8 +41,8 @@ public:
 
 class NoDialogs final : public FileDialogs {
 public:
-    QString fileToOpen(QWidget *, const QString &) override { return {}; }
-    QString fileToSave(QWidget *, const QString &) override { return {}; }
+    QString fileToOpen(QWidget *, const QString &, const QString &) override { return {}; }
+    QString fileToSave(QWidget *, const QString &, const QString &) override { return {}; }
 };
 
 // The resident high-water mark of this process, in KiB.

@@ -51,6 +51,13 @@ QString MixedLines() {
     return lines.join(QLatin1Char('\n'));
 }
 
+// Lets the window read the lines it reads a part at a time, until the last.
+void Settle(const TimeSumWindow &window) {
+    while (!window.readingsSettled()) {
+        QApplication::processEvents();
+    }
+}
+
 std::size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
@@ -81,6 +88,7 @@ struct Window {
         const std::size_t before = HeapInUse();
         sum = std::make_unique<TimeSumWindow>(messages, TimeSumSetup{folder.path(), dialogs, {}});
         sum->durations()->setPlainText(MixedLines());
+        Settle(*sum);
         bytesPerLine = static_cast<double>(HeapInUse() - before) / kLines;
     }
 
@@ -114,7 +122,7 @@ void KeystrokeInBareEditor(benchmark::State &state) {
 }
 
 // Every line read again: the unit for plain numbers chosen, in turn hours
-// and not counted.
+// and not counted, until the last part is read and the totals written.
 void ReadEveryLineInWindow(benchmark::State &state) {
     Window window;
     QComboBox *plain = window.sum->plainNumbersList();
@@ -122,6 +130,7 @@ void ReadEveryLineInWindow(benchmark::State &state) {
     for (auto _ : state) {
         item = 1 - item;
         plain->setCurrentIndex(item);
+        Settle(*window.sum);
     }
 }
 

@@ -17,12 +17,8 @@ std::optional<std::size_t> SumLines::firstNotCounted() const {
 
 void SumLines::replace(std::size_t first, std::size_t removed,
                        std::span<const std::string_view> lines) {
-    first = std::min(first, readings_.size());
-    removed = std::min(removed, readings_.size() - first);
+    first = takeBack(first, removed);
     const auto start = readings_.begin() + static_cast<std::ptrdiff_t>(first);
-    for (auto kept = start; kept != start + static_cast<std::ptrdiff_t>(removed); ++kept) {
-        takeBack(*kept);
-    }
     // The replaced readings are overwritten in place; only a difference in
     // the number of lines moves the ones after them, once.
     const std::size_t common = std::min(removed, lines.size());
@@ -44,6 +40,19 @@ void SumLines::replace(std::size_t first, std::size_t removed,
     readings_.insert(rest, added.cbegin(), added.cend());
 }
 
+void SumLines::replaceUnread(std::size_t first, std::size_t removed, std::size_t count) {
+    first = takeBack(first, removed);
+    const auto start = readings_.begin() + static_cast<std::ptrdiff_t>(first);
+    const std::size_t common = std::min(removed, count);
+    std::fill(start, start + static_cast<std::ptrdiff_t>(common), LineReading{BlankLine{}});
+    const auto rest = start + static_cast<std::ptrdiff_t>(common);
+    if (removed > common) {
+        readings_.erase(rest, start + static_cast<std::ptrdiff_t>(removed));
+        return;
+    }
+    readings_.insert(rest, count - common, LineReading{BlankLine{}});
+}
+
 void SumLines::readAgain(PlainNumbers plain, std::span<const std::string_view> lines) {
     plain_ = plain;
     readAll(lines);
@@ -59,6 +68,16 @@ void SumLines::readAll(std::span<const std::string_view> lines) {
     sum_ = {};
     notCounted_ = 0;
     replace(0, 0, lines);
+}
+
+std::size_t SumLines::takeBack(std::size_t first, std::size_t &removed) {
+    first = std::min(first, readings_.size());
+    removed = std::min(removed, readings_.size() - first);
+    const auto start = readings_.cbegin() + static_cast<std::ptrdiff_t>(first);
+    for (auto kept = start; kept != start + static_cast<std::ptrdiff_t>(removed); ++kept) {
+        takeBack(*kept);
+    }
+    return first;
 }
 
 void SumLines::takeBack(const LineReading &reading) {

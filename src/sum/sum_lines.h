@@ -36,6 +36,12 @@ public:
     // place. A range beyond the end is cut at the end.
     void replace(std::size_t first, std::size_t removed, std::span<const std::string_view> lines);
 
+    // Lines [first, first + removed) give way to `count` lines that are yet
+    // to be read, by replace() in their place: until then each counts for
+    // nothing, as a blank line. A window with a long list reads them a part
+    // at a time.
+    void replaceUnread(std::size_t first, std::size_t removed, std::size_t count);
+
     // Every line read again with another unit for plain numbers: `lines` are
     // all the lines of the list.
     void readAgain(PlainNumbers plain, std::span<const std::string_view> lines);
@@ -43,6 +49,8 @@ public:
     void readAgain(ColonTimes colon, std::span<const std::string_view> lines);
 
 private:
+    // The range cut at the end, its readings taken out of the sum.
+    std::size_t takeBack(std::size_t first, std::size_t &removed);
     void takeBack(const LineReading &reading);
     void count(const LineReading &reading);
 

@@ -2,6 +2,7 @@
 #include "sum/sum_lines.h"
 #include "sum_printers.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <optional>
@@ -75,6 +76,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {"6h"},
                  {"1h", "2h", "x", "3h", "", "6h"}}),
     [](const auto &info) { return "row" + std::to_string(info.index); });
+
+// A long paste is read a part at a time: its lines first stand unread, each
+// then read in its place, one at a time here.
+TEST_P(SumLinesEdit, LeavesTheSameOnceItsUnreadLinesAreRead) {
+    const EditCase &row = GetParam();
+    SumLines lines = ReadAfresh(kBefore);
+    lines.replaceUnread(row.first, row.removed, row.added.size());
+    const std::size_t first = std::min(row.first, kBefore.size());
+    for (std::size_t i = 0; i < row.added.size(); ++i) {
+        lines.replace(first + i, 1, Lines{row.added[i]});
+    }
+    ExpectSameAs(lines, ReadAfresh(row.after));
+}
+
+TEST(SumLines, UnreadLinesCountForNothingUntilRead) {
+    SumLines lines = ReadAfresh(kBefore);
+    lines.replaceUnread(1, 2, 3);
+    Lines unread = {"1h", "", "", "", "3h", ""};
+    ExpectSameAs(lines, ReadAfresh(unread));
+}
 
 TEST(SumLines, ManyEditsInARowLeaveTheFreshReading) {
     SumLines lines = ReadAfresh(kBefore);

@@ -28,6 +28,8 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -90,21 +92,40 @@ QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const char *name, co
     return list;
 }
 
-// The texts of `count` blocks from `first` on, in UTF-8, which the core
-// reads; the views point into `texts`.
-std::vector<std::string_view> Utf8Lines(QTextBlock first, int count,
-                                        std::vector<QByteArray> &texts) {
-    texts.clear();
-    texts.reserve(static_cast<std::size_t>(count));
-    for (QTextBlock block = first; block.isValid() && count > 0; block = block.next(), --count) {
-        texts.push_back(block.text().toUtf8());
+// How many lines are read at a time, between which the window paints and
+// takes input: some milliseconds' work. A list this long or shorter is read
+// at once, as it changes.
+constexpr std::size_t kPartLines = 32'768;
+
+// The text of lines [first, first + count), parted by U+2029, which no line
+// holds: one selection's text, made and converted once, not a text for each
+// line. Unlike the document's plain text it keeps every character as typed:
+// a no-break space turned into a space would make a line the reader refuses
+// into one it counts.
+QString TextOfLines(const QTextDocument &document, std::size_t first, std::size_t count) {
+    const QTextBlock last = document.findBlockByNumber(static_cast<int>(first + count - 1));
+    QTextCursor selection(document.findBlockByNumber(static_cast<int>(first)));
+    selection.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    return selection.selectedText();
+}
+
+// The texts of lines [first, first + count) in UTF-8, which the core reads;
+// `texts` holds them and the views point into it.
+std::vector<std::string_view> Utf8Lines(const QTextDocument &document, std::size_t first,
+                                        std::size_t count, QByteArray &texts) {
+    texts = TextOfLines(document, first, count).toUtf8();
+    constexpr std::string_view kBetweenLines = "\xE2\x80\xA9";
+    const std::string_view all(texts.constData(), static_cast<std::size_t>(texts.size()));
+    std::vector<std::string_view> lines;
+    lines.reserve(count);
+    std::size_t start = 0;
+    for (std::size_t end = all.find(kBetweenLines); end != std::string_view::npos;
+         end = all.find(kBetweenLines, start)) {
+        lines.push_back(all.substr(start, end - start));
+        start = end + kBetweenLines.size();
     }
-    std::vector<std::string_view> views;
-    views.reserve(texts.size());
-    for (const QByteArray &text : texts) {
-        views.emplace_back(text.constData(), static_cast<std::size_t>(text.size()));
-    }
-    return views;
+    lines.push_back(all.substr(start));
+    return lines;
 }
 
 std::u16string_view Utf16(const QString &text) {
@@ -132,6 +153,10 @@ TimeSumWindow::TimeSumWindow(MessageSink &messages, const TimeSumSetup &setup)
     PresentAs(*this, QAccessible::Window);
     setObjectName(QStringLiteral("TimeSum"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    nextPart_ = new QTimer(this);
+    nextPart_->setSingleShot(true);
+    nextPart_->setInterval(0);
+    connect(nextPart_, &QTimer::timeout, this, &TimeSumWindow::readPart);
     build();
     chainTabOrder();
     readEveryLine(PlainNumbers::NotCounted);
@@ -316,6 +341,7 @@ void TimeSumWindow::showKept(const KeptList &list) {
 
 void TimeSumWindow::showHeldElsewhere(ListUse use) {
     showKept(keeper_.storage().look());
+    readRest();
     write(ShownFor(lines_, use));
 }
 
@@ -340,6 +366,7 @@ void TimeSumWindow::takeOver() {
     // The other copy saved its list as it let it go: what it had last, and
     // not what this window showed when it opened.
     const std::optional<Message> message = readKeptList();
+    readRest();
     write(ShownFor(lines_, ListUse::Kept));
     durations_->setFocus(Qt::OtherFocusReason);
     if (message) {
@@ -348,6 +375,7 @@ void TimeSumWindow::takeOver() {
 }
 
 void TimeSumWindow::startSeparateList() {
+    readRest();
     write(ShownFor(lines_, ListUse::Separate));
     // Empty, as one edit: Undo brings back the lines shown, to go on from.
     replaceList({});
@@ -411,37 +439,92 @@ void TimeSumWindow::linesChanged(int position, int /*removed*/, int added) {
         readEveryLine(lines_.plain());
         return;
     }
-    std::vector<QByteArray> texts;
-    const std::vector<std::string_view> changed = Utf8Lines(firstBlock, last - first + 1, texts);
-    lines_.replace(static_cast<std::size_t>(first), static_cast<std::size_t>(replaced), changed);
-    write(ShownFor(lines_, shown_.use));
-    durations_->readingsColumn()->update();
-    describeCurrentLine();
+    const auto from = static_cast<std::size_t>(first);
+    const auto old = static_cast<std::size_t>(replaced);
+    const auto count = static_cast<std::size_t>(last - first + 1);
+    if (!readingsSettled() && count <= kPartLines &&
+        (from + old <= unreadFirst_ || from >= unreadEnd_)) {
+        // Typed beside the lines still unread: read at once, and the unread
+        // lines move with it, so that typing does not start their reading
+        // over.
+        QByteArray texts;
+        lines_.replace(from, old, Utf8Lines(*document, from, count, texts));
+        if (from + old <= unreadFirst_) {
+            unreadFirst_ = unreadFirst_ + count - old;
+            unreadEnd_ = unreadEnd_ + count - old;
+        }
+        durations_->readingsColumn()->update();
+        describeCurrentLine();
+        return;
+    }
+    markUnread(from, old, count);
+    readPart();
 }
 
 void TimeSumWindow::readEveryLine(PlainNumbers plain) {
-    std::vector<QByteArray> texts;
-    const QTextDocument *document = durations_->document();
-    const std::vector<std::string_view> all =
-        Utf8Lines(document->firstBlock(), document->blockCount(), texts);
-    lines_.readAgain(plain, all);
-    showEveryLineRead();
+    lines_.readAgain(plain, {});
+    readEveryLineAgain();
 }
 
 void TimeSumWindow::readEveryLine(ColonTimes colon) {
-    std::vector<QByteArray> texts;
-    const QTextDocument *document = durations_->document();
-    lines_.readAgain(colon, Utf8Lines(document->firstBlock(), document->blockCount(), texts));
-    showEveryLineRead();
+    lines_.readAgain(colon, {});
+    readEveryLineAgain();
 }
 
-void TimeSumWindow::showEveryLineRead() {
-    write(ShownFor(lines_, shown_.use));
+void TimeSumWindow::readEveryLineAgain() {
+    unreadFirst_ = 0;
+    unreadEnd_ = 0;
+    markUnread(0, 0, static_cast<std::size_t>(durations_->document()->blockCount()));
+    readPart();
+}
+
+void TimeSumWindow::markUnread(std::size_t first, std::size_t replaced, std::size_t count) {
+    lines_.replaceUnread(first, replaced, count);
+    if (readingsSettled()) {
+        unreadFirst_ = first;
+        unreadEnd_ = first + count;
+        return;
+    }
+    // One range from the first unread line to the last, in the lines' new
+    // places: a line in between that was read already is read again.
+    const std::size_t pastOld = first + replaced;
+    const auto moved = [&](std::size_t line) { return line - replaced + count; };
+    const std::size_t start = unreadFirst_ >= pastOld ? moved(unreadFirst_) : unreadFirst_;
+    const std::size_t end = unreadEnd_ > pastOld ? moved(unreadEnd_) : std::min(unreadEnd_, first);
+    unreadFirst_ = std::min(start, first);
+    unreadEnd_ = std::min(std::max(end, first + count), lines_.size());
+}
+
+void TimeSumWindow::readPart() {
+    const std::size_t count = std::min(unreadEnd_ - unreadFirst_, kPartLines);
+    if (count > 0) {
+        QByteArray texts;
+        const std::vector<std::string_view> part =
+            Utf8Lines(*durations_->document(), unreadFirst_, count, texts);
+        lines_.replace(unreadFirst_, part.size(), part);
+        unreadFirst_ += count;
+    }
     durations_->readingsColumn()->update();
+    if (unreadFirst_ < unreadEnd_) {
+        nextPart_->start();
+        return;
+    }
+    unreadFirst_ = 0;
+    unreadEnd_ = 0;
+    write(ShownFor(lines_, shown_.use));
     describeCurrentLine();
+    emit linesRead();
+}
+
+void TimeSumWindow::readRest() {
+    while (!readingsSettled()) {
+        readPart();
+    }
+    nextPart_->stop();
 }
 
 void TimeSumWindow::goToNotCounted() {
+    readRest();
     const std::optional<std::size_t> first = lines_.firstNotCounted();
     if (!first) {
         return;
@@ -455,12 +538,14 @@ void TimeSumWindow::goToNotCounted() {
 }
 
 void TimeSumWindow::copyTotal() {
+    readRest();
     if (shown_.canCopyTotal) {
         QApplication::clipboard()->setText(ToQString(shown_.total));
     }
 }
 
 void TimeSumWindow::sendTotal() {
+    readRest();
     if (!shown_.firstSet || calculatorWidget_ == nullptr) {
         return;
     }
@@ -541,7 +626,10 @@ void TimeSumWindow::replaceList(const QString &lines) {
 
 void TimeSumWindow::describeCurrentLine() {
     const int line = durations_->textCursor().blockNumber();
-    if (line < 0 || static_cast<std::size_t>(line) >= lines_.size()) {
+    // An unread line is described once it is read.
+    if (line < 0 || static_cast<std::size_t>(line) >= lines_.size() ||
+        (static_cast<std::size_t>(line) >= unreadFirst_ &&
+         static_cast<std::size_t>(line) < unreadEnd_)) {
         return;
     }
     const QString description = ToQString(LineDescription(
@@ -551,14 +639,10 @@ void TimeSumWindow::describeCurrentLine() {
 }
 
 QString TimeSumWindow::listText() const {
-    // Block by block: the document's plain text would turn no-break spaces
-    // into spaces, and a line the reader refuses into one it counts.
-    QStringList lines;
-    const QTextDocument *document = durations_->document();
-    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
-        lines << block.text();
-    }
-    return lines.join(QLatin1Char('\n'));
+    // The raw text keeps every character as typed, as TextOfLines does, and
+    // takes a tenth of a selection's time: 37 against 426 ms for 10^6 lines.
+    return durations_->document()->toRawText().replace(QChar::ParagraphSeparator,
+                                                       QLatin1Char('\n'));
 }
 
 KeptList TimeSumWindow::listToKeep() const {

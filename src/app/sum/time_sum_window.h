@@ -10,12 +10,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <optional>
 
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace hourvane {
 
@@ -66,6 +68,15 @@ public:
     QPushButton *startSeparateButton() const { return startSeparate_; }
     // The file the list is kept in.
     QString keptAt() const { return keeper_.storage().path(); }
+    // Every line of the list has been read and the total written: a long
+    // paste or list is read a part at a time, between which the window
+    // paints and takes input.
+    bool readingsSettled() const { return unreadFirst_ == unreadEnd_; }
+
+signals:
+    // The lines still unread after a change have all been read, and the
+    // total is written.
+    void linesRead();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -93,7 +104,16 @@ private:
     void readEveryLine(PlainNumbers plain);
     // Every line read again, two parts of a clock form as the choice says.
     void readEveryLine(ColonTimes colon);
-    void showEveryLineRead();
+    // Every line of the list marked unread and read from the first part.
+    void readEveryLineAgain();
+    // Old lines [first, first + replaced) have given way to `count` lines,
+    // to be read with any that were still unread.
+    void markUnread(std::size_t first, std::size_t replaced, std::size_t count);
+    // Reads the next part of the unread lines; the total is written once
+    // none is left.
+    void readPart();
+    // Reads what is left at once, for what needs the total now.
+    void readRest();
     void goToNotCounted();
     void copyTotal();
     void sendTotal();
@@ -123,6 +143,11 @@ private:
     QPointer<QWidget> calculatorWidget_;
     ListKeeper keeper_;
     SumLines lines_;
+    // The lines [unreadFirst_, unreadEnd_) are yet to be read; they count
+    // for nothing until then, and the total shown is the one before them.
+    std::size_t unreadFirst_ = 0;
+    std::size_t unreadEnd_ = 0;
+    QTimer *nextPart_ = nullptr;
     // What write() last wrote.
     SumShown shown_;
     std::optional<Message> restoreMessage_;

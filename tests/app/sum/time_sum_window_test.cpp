@@ -201,6 +201,7 @@ private slots:
     void plainNumbersCountInTheUnitChosen();
     void colonTimesReadTwoPartsInTheUnitsChosen();
     void everyKindOfEditLeavesWhatReadingAfreshGives();
+    void editsWhileALongListIsReadLeaveWhatReadingAfreshGives();
     void sendToCalculatorFillsTheFirstSet_data();
     void sendToCalculatorFillsTheFirstSet();
     void sendToCalculatorIsDisabledWithoutATimeSet();
@@ -219,6 +220,7 @@ private slots:
     void pastesAFileAsWholeLines();
     void keepsTheListAsItIsTypedAndWhenClosedOrEnded();
     void keepsTheListWhenTheProgramIsKilled();
+    void readsALongListInPartsAndKeepsItWhenClosedMidway();
     void keepsTheChoiceOfColonTimesWithTheList();
     void showsTheListUnchangedWhileAnotherCopyHoldsIt();
     void takesTheListOverOnceTheOtherCopyHasLetItGo();
@@ -577,6 +579,45 @@ void TimeSumWindowTest::everyKindOfEditLeavesWhatReadingAfreshGives() {
     QCOMPARE(ReadingsLine(*fresh.durations()), readings);
     QCOMPARE(ResultLine(fresh), results);
     QCOMPARE(fresh.notCountedLabel()->text(), notCounted);
+}
+
+// Lines typed, pasted and deleted while a long paste is still being read,
+// before its unread lines, among them, across their start and after them.
+void TimeSumWindowTest::editsWhileALongListIsReadLeaveWhatReadingAfreshGives() {
+    QStringList many;
+    for (int i = 0; i < 300'000; ++i) {
+        many << (i % 1000 == 999 ? QStringLiteral("x") : QStringLiteral("%1m").arg(i % 7 + 1));
+    }
+    LinesEditor *durations = sum_->durations();
+    durations->setPlainText(QStringLiteral("4h\n4h"));
+    QTextDocument *document = durations->document();
+    const auto at = [document](int line) { return QTextCursor(document->findBlockByNumber(line)); };
+    // Pasted between two lines, with lines read after the unread ones.
+    at(1).insertText(many.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    // Each edit among the unread lines reads one more part of them.
+    at(10).insertText(QStringLiteral("2h\n1,5h\n"));
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("\n3h"));
+    at(60'000).insertText(QStringLiteral("5"));
+    QTextCursor across = at(60'000);
+    across.setPosition(document->findBlockByNumber(70'000).position(), QTextCursor::KeepAnchor);
+    across.removeSelectedText();
+    at(100'000).insertText(QStringLiteral("0:3"));
+    at(5).insertText(QStringLiteral("-"));
+    QVERIFY(!sum_->readingsSettled());
+    QSignalSpy read(sum_.data(), &TimeSumWindow::linesRead);
+    QVERIFY(read.wait(60'000));
+
+    QTemporaryDir otherFolder;
+    TimeSumWindow fresh(messages_, {otherFolder.path(), dialogs_, nullptr});
+    QSignalSpy freshRead(&fresh, &TimeSumWindow::linesRead);
+    fresh.durations()->setPlainText(ListText(*durations));
+    QVERIFY(fresh.readingsSettled() || freshRead.wait(60'000));
+    QCOMPARE(fresh.durations()->blockCount(), durations->blockCount());
+    QCOMPARE(ReadingsLine(*fresh.durations()), ReadingsLine(*durations));
+    QCOMPARE(ResultLine(fresh), ResultLine(*sum_));
+    QCOMPARE(fresh.notCountedLabel()->text(), sum_->notCountedLabel()->text());
 }
 
 void TimeSumWindowTest::sendToCalculatorFillsTheFirstSet_data() {
@@ -996,6 +1037,50 @@ void TimeSumWindowTest::keepsTheListAsItIsTypedAndWhenClosedOrEnded() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(sum_.isNull());
     QCOMPARE(FileBytes(keptFile()), QByteArray("45m\n"));
+}
+
+// A list too long to read at once is read a part at a time, the window
+// painting in between; closed before the last part, it keeps every line.
+void TimeSumWindowTest::readsALongListInPartsAndKeepsItWhenClosedMidway() {
+    QStringList many(100'000, QStringLiteral("1m"));
+    many[70'000] = QStringLiteral("1,5h");
+    const QString lines = many.join(QLatin1Char('\n'));
+    sum_->durations()->setPlainText(lines);
+    QVERIFY(!sum_->readingsSettled());
+    closeWindow();
+    QCOMPARE(FileBytes(keptFile()), (lines + QLatin1Char('\n')).toUtf8());
+
+    // Opened again, the list is read in parts; what needs the total reads
+    // the rest first.
+    QVERIFY(open() != nullptr);
+    QVERIFY(!sum_->readingsSettled());
+    QApplication::clipboard()->clear();
+    sum_->action(kCopyTotal)->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1666:39:00"));
+    QVERIFY(sum_->readingsSettled());
+    QCOMPARE(sum_->notCountedLabel()->text(), QStringLiteral("Not counted: 1 line"));
+
+    // A paste as long is read to its end while the event loop runs.
+    QSignalSpy read(sum_.data(), &TimeSumWindow::linesRead);
+    sum_->durations()->selectAll();
+    QApplication::clipboard()->setText(lines + QStringLiteral("\n2h"));
+    sum_->durations()->paste();
+    QVERIFY(!sum_->readingsSettled());
+    QVERIFY(read.wait(60'000));
+    QVERIFY(sum_->readingsSettled());
+    QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("1668:39:00"));
+    QCOMPARE(sum_->result(kLinesCounted)->text(), QStringLiteral("100000"));
+
+    // File > Exit before the last part keeps every line too.
+    sum_->durations()->selectAll();
+    QApplication::clipboard()->setText(lines);
+    sum_->durations()->paste();
+    QVERIFY(!sum_->readingsSettled());
+    main_->exitItem()->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sum_.isNull());
+    QCOMPARE(FileBytes(keptFile()), (lines + QLatin1Char('\n')).toUtf8());
+    QVERIFY(messages_.messages.isEmpty());
 }
 
 void TimeSumWindowTest::keepsTheListWhenTheProgramIsKilled() {

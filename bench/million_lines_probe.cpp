@@ -8,12 +8,11 @@
 // has painted; then the process prints "ms=... vmhwm_kb=..." and ends. The
 // bare editor has the Time Sum's face and line mode, and the same size.
 
-#include "app/common/file_dialogs.h"
-#include "app/common/message_sink.h"
 #include "app/sum/lines_editor.h"
 #include "app/sum/list_file.h"
 #include "app/sum/time_sum_window.h"
 #include "app/widgets/fonts.h"
+#include "silent_seams.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,18 +31,8 @@
 namespace {
 
 using namespace hourvane;
-
-class NoMessages final : public MessageSink {
-public:
-    void show(QWidget *, const Message &) override {}
-    void beep() override {}
-};
-
-class NoDialogs final : public FileDialogs {
-public:
-    QString fileToOpen(QWidget *, const QString &, const QString &) override { return {}; }
-    QString fileToSave(QWidget *, const QString &, const QString &) override { return {}; }
-};
+using hourvane::bench::NoDialogs;
+using hourvane::bench::NoMessages;
 
 // The resident high-water mark of this process, in KiB.
 long PeakResidentKiB() {

@@ -6,12 +6,11 @@
 // the heap the window holds for its lines, per line, beside the bare
 // editor's.
 
-#include "app/common/file_dialogs.h"
-#include "app/common/message_sink.h"
 #include "app/sum/lines_editor.h"
 #include "app/sum/time_sum_window.h"
 #include "app/widgets/fonts.h"
 #include "figures.h"
+#include "silent_seams.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,18 +60,6 @@ void Settle(const TimeSumWindow &window) {
 std::size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
-
-class NoMessages final : public MessageSink {
-public:
-    void show(QWidget *, const Message &) override {}
-    void beep() override {}
-};
-
-class NoDialogs final : public FileDialogs {
-public:
-    QString fileToOpen(QWidget *, const QString &, const QString &) override { return {}; }
-    QString fileToSave(QWidget *, const QString &, const QString &) override { return {}; }
-};
 
 // A character typed at the start of the middle line, then taken back.
 void TypeAndTakeBack(QPlainTextEdit &editor) {

@@ -25,8 +25,8 @@ const std::array<Fields, 4> kSums = {{
     {"12", "5", "7.25", "3", "59", "59.5", ""},
 }};
 
-// Typical products, with a fractional constant and a negative one, whose
-// negative total is refused; the second set is hidden but still read.
+// Typical products, with a negative and a fractional constant; the second
+// set is hidden but still read.
 const std::array<Fields, 4> kProducts = {{
     {"0", "0", "90", "", "", "", "2.5"},
     {"0", "30", "0", "", "", "", "-1"},

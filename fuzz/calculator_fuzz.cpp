@@ -1,10 +1,9 @@
 // Any operation and any texts in the six time fields and the constant: "="
 // gives one of the outcomes its operation documents, the checks of the sets
-// refuse exactly the inputs they name and in their order, a negative total
-// (of "-", or of "x" and "/" with a negative constant) is refused keeping
-// every field, and a result shows whole hours from 0 (to 999 for "+" and
-// "x"), whole minutes from 0 to 59 and seconds from 0 to below 60 that stand
-// for the total of the operation.
+// refuse exactly the inputs they name and in their order, and a result shows
+// whole hours (999 at most for "+" and "x", below 0 only for "x" and "/" with
+// a negative constant), whole minutes from 0 to 59 and seconds from 0 to below
+// 60 that stand for the total of the operation.
 //
 // Input: one byte for the operation ('0' no sign, '1' "+", '2' "-", '3' "x",
 // '4' "/", '5' "?"), then the fields H1|M1|S1|H2|M2|S2|constant.
@@ -158,11 +157,8 @@ void RequireOperationRefusal(const Refusal &refusal, const Expected &expected,
         Require(HasHourCeiling(operation) && expected.total >= kNearThousandHours,
                 "only + and x refuse, and only 1000 hours or more", described);
     } else if (message == kNegativeResult) {
-        const bool byConstant = operation == Operation::Multiply || operation == Operation::Divide;
-        const bool negative = operation == Operation::Subtract
-                                  ? expected.fromMinusTaken < expected.sumRoom
-                                  : byConstant && expected.constant < 0 && expected.total < 0;
-        Require(negative, "a negative result is refused only when there is one", described);
+        Require(operation == Operation::Subtract && expected.fromMinusTaken < expected.sumRoom,
+                "only - refuses a negative result, and only when there is one", described);
     } else if (message == kDivideByZero) {
         Require(operation == Operation::Divide && expected.constant == 0,
                 "only / refuses a constant of 0, and only that", described);
@@ -183,7 +179,11 @@ void RequireResult(const ShownTime &result, const Expected &expected,
     const TimeValues shown =
         RequireShownTime(result.hours, result.minutes, result.seconds, described);
     const Operation operation = expected.operation;
-    Require(shown.hours >= 0, "no result is below 0, whatever the constant", described);
+    const bool mayBeNegative =
+        (operation == Operation::Multiply || operation == Operation::Divide) &&
+        expected.constant < 0;
+    Require(mayBeNegative || shown.hours >= 0,
+            "the hours are below 0 only with a negative constant", described);
     Require(!HasHourCeiling(operation) || shown.hours <= 999, "+ and x show at most 999 hours",
             described);
     // The difference of "-" carries the roundings of both sets.

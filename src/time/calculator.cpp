@@ -58,18 +58,11 @@ std::optional<Refusal> CheckSets(Operation operation, const SetValues &first,
 
 enum class HourCeiling { None, At999 };
 
-// Splits the total into the result texts. A negative total, however large,
-// is refused but leaves every field, so that the sets or the constant can be
-// corrected: its parts would read as another value (-1 hours, 59 minutes and
-// 30 seconds for -30 seconds). A total of -0 is zero and shown as 0. Where
-// the operation shows at most 999 hours, a positive total too large to split
-// is far above that ceiling and draws its message; otherwise such a total, or
-// one that is not a number, is refused as too large. The ceiling judges the
-// hours as they are shown.
+// Splits the total into the result texts. Where the operation shows at most
+// 999 hours, a positive total too large to split is far above that ceiling and
+// draws its message; otherwise such a total, or one that is not a number, is
+// refused as too large. The ceiling judges the hours as they are shown.
 CalculatorOutcome ShowTotal(double total, HourCeiling ceiling) {
-    if (total < 0) {
-        return Refusal{.message = kNegativeResult};
-    }
     if (ceiling == HourCeiling::At999 && total >= kSplitBound) {
         return Refuse(kInExcessOf999Hours);
     }
@@ -104,11 +97,15 @@ CalculatorOutcome Add(const SetValues &first, const SetValues &second) {
     return ShowTotal(static_cast<double>(whole) + seconds, HourCeiling::At999);
 }
 
-// The difference of two doubles is below 0 exactly when the first is below
-// the second (it is 0 only when they are equal), so the first set smaller
-// than the second meets the refusal of a negative total.
+// A negative result is refused but leaves every field, so the sets can be
+// corrected.
 CalculatorOutcome Subtract(const SetValues &first, const SetValues &second) {
-    return ShowTotal(SecondsOf(first) - SecondsOf(second), HourCeiling::None);
+    const double from = SecondsOf(first);
+    const double taken = SecondsOf(second);
+    if (from < taken) {
+        return Refusal{.message = kNegativeResult};
+    }
+    return ShowTotal(from - taken, HourCeiling::None);
 }
 
 CalculatorOutcome Multiply(const SetValues &first, double constant) {

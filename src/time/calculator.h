@@ -49,11 +49,10 @@ using CalculatorOutcome = std::variant<ShownTime, Refusal, MissingSign, NoChange
 // minutes or seconds may be negative. Then the operation runs and its total
 // of seconds is split into the result, its seconds rounded to seven places
 // with the display carry. "+" and "x" show at most 999 hours, and "+" refuses
-// as such sums beyond 32 bits; "/" refuses 0. A negative total ("-" with the
-// first set smaller, "x" and "/" with a negative constant) is refused without
-// emptying anything; a total of -0 shows as 0. A total that is not a finite
-// number, or is 2^53 seconds or more, cannot be split exactly and is refused
-// as too large, as is a divisor beyond the range of a double.
+// as such sums beyond 32 bits; "-" refuses a negative result without emptying
+// anything; "/" refuses 0. A total that is not a finite number, or is 2^53
+// seconds or more in magnitude, cannot be split exactly and is refused as too
+// large, as is a divisor beyond the range of a double.
 CalculatorOutcome Calculate(const CalculatorInput &input);
 
 } // namespace hourvane

@@ -182,15 +182,12 @@ INSTANTIATE_TEST_SUITE_P(Subtract, CalculateTest, testing::ValuesIn(kSubtraction
 const Case kMultiplication[] = {
     {"Multiplies", {kMultiply, {"0", "0", "90"}, {}, "2.5"}, Shows("0", "3", "45")},
     {"EmptyConstantGivesZero", {kMultiply, {"0", "0", "90"}, {}, ""}, Shows("0", "0", "0")},
-    // A negative total is refused as "-" refuses one, every field kept: its
-    // parts would read as another value (-1, 59, 30 for -30 seconds).
-    {"NegativeConstant", {kMultiply, {"0", "30", "0"}, {}, "-1"}, kNegativeResult},
-    {"NegativeConstantUnderAMinute", {kMultiply, {"0", "0", "30"}, {}, "-1"}, kNegativeResult},
-    {"NegativeHexadecimalConstant", {kMultiply, {"1", "0", "0"}, {}, "&HFFFF"}, kNegativeResult},
-    // Negative, though its seconds would round to 0 at seven places.
-    {"TinyNegativeTotal", {kMultiply, {"0", "0", "1"}, {}, "-1E-9"}, kNegativeResult},
+    {"NegativeConstant", {kMultiply, {"0", "30", "0"}, {}, "-1"}, Shows("-1", "30", "0")},
+    // -1 hours, 59 minutes and seconds that round to 60 carry up to zero.
+    {"TinyNegativeTotalCarriesToZero",
+     {kMultiply, {"0", "0", "1"}, {}, "-1E-9"},
+     Shows("0", "0", "0")},
     {"NegativeZeroTotalShowsZero", {kMultiply, {"0", "0", "0"}, {}, "-5"}, Shows("0", "0", "0")},
-    {"NegativeZeroConstantShowsZero", {kMultiply, {"1", "0", "0"}, {}, "-0"}, Shows("0", "0", "0")},
     // 59.99999999997 seconds beside 5 minutes carry into the minutes.
     {"CarriesSecondsThatRoundToSixty",
      {kMultiply, {"1", "0", "0"}, {}, "70.1"},
@@ -204,15 +201,11 @@ const Case kMultiplication[] = {
     {"InfiniteConstant", {kMultiply, {"0", "0", "1"}, {}, "1E400"}, kInExcess},
     {"HexadecimalBeyond32Bits", {kMultiply, {"0", "0", "1"}, {}, "&HFFFFFFFFF"}, kInExcess},
     {"ZeroTimesInfinity", {kMultiply, {"0", "0", "0"}, {}, "1E400"}, kTooLarge},
-    // However large, a negative total is refused as negative, as "-" refuses
-    // an infinite second set.
-    {"NegativeInfiniteConstant", {kMultiply, {"0", "0", "1"}, {}, "-1E400"}, kNegativeResult},
-    {"NegativeTotalOfTwoToThe53",
-     {kMultiply, {"0", "0", "1"}, {}, "-9007199254740992"},
-     kNegativeResult},
+    {"NegativeInfiniteConstant", {kMultiply, {"0", "0", "1"}, {}, "-1E400"}, kTooLarge},
+    {"NegativeTotalOfTwoToThe53", {kMultiply, {"0", "0", "1"}, {}, "-9007199254740992"}, kTooLarge},
     {"LargestNegativeSplitTotal",
      {kMultiply, {"0", "0", "1"}, {}, "-9007199254740991"},
-     kNegativeResult},
+     Shows("-2501999792984", "23", "29")},
 };
 INSTANTIATE_TEST_SUITE_P(Multiply, CalculateTest, testing::ValuesIn(kMultiplication), CaseName);
 
@@ -220,11 +213,7 @@ const Case kDivision[] = {
     {"Divides", {kDivide, {"10", "0", "0"}, {}, "3"}, Shows("3", "20", "0")},
     {"ByAHalf", {kDivide, {"1", "0", "0"}, {}, "0.5"}, Shows("2", "0", "0")},
     {"ShowsSevenPlaces", {kDivide, {"0", "0", "1"}, {}, "3"}, Shows("0", "0", "0.3333333")},
-    {"NegativeConstant", {kDivide, {"1", "0", "0"}, {}, "-2"}, kNegativeResult},
-    {"TinyNegativeConstant", {kDivide, {"1", "0", "0"}, {}, "-1E-300"}, kNegativeResult},
-    {"ZeroByANegativeConstant", {kDivide, {"0", "0", "0"}, {}, "-2"}, Shows("0", "0", "0")},
-    {"NegativeZeroConstant", {kDivide, {"1", "0", "0"}, {}, "-0"}, kDivideByZero},
-    {"NegativeInfiniteConstant", {kDivide, {"1", "0", "0"}, {}, "-1E400"}, kTooLarge},
+    {"NegativeConstant", {kDivide, {"1", "0", "0"}, {}, "-2"}, Shows("-1", "30", "0")},
     {"EmptyConstant", {kDivide, {"1", "0", "0"}, {}, ""}, kDivideByZero},
     {"ZeroConstant", {kDivide, {"1", "0", "0"}, {}, "0"}, kDivideByZero},
     {"NonNumericConstant", {kDivide, {"1", "0", "0"}, {}, "abc"}, kDivideByZero},

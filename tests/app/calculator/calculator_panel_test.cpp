@@ -56,8 +56,6 @@ private slots:
     void refusalsClearOnlyAfterTheBoxHasClosed_data();
     void refusalsClearOnlyAfterTheBoxHasClosed();
     void negativeResultKeepsEveryField();
-    void negativeTotalOfAConstantKeepsEveryField_data();
-    void negativeTotalOfAConstantKeepsEveryField();
     void successKeepsInputsSoEqualsRepeats();
     void unchangedFieldsKeepTheirCursorAndUndo();
     void calculatesWithWhatAPastedFieldShows();
@@ -188,6 +186,7 @@ void CalculatorPanelTest::calculatesThroughTheWindow_data() {
 
     shows("0:0:90 x 2.5", "0:0:90", Times, "::", "2.5", {"0", "3", "45"});
     shows("x empty constant", "0:0:90", Times, "::", "", {"0", "0", "0"});
+    shows("0:30:0 x -1", "0:30:0", Times, "::", "-1", {"-1", "30", "0"});
     shows("0:0:0 x -5 shows no negative zero", "0:0:0", Times, "::", "-5", {"0", "0", "0"});
     shows("0:0:0 x -1 shows no negative zero", "0:0:0", Times, "::", "-1", {"0", "0", "0"});
     shows("1:0:0 x -0 shows no negative zero", "1:0:0", Times, "::", "-0", {"0", "0", "0"});
@@ -197,6 +196,7 @@ void CalculatorPanelTest::calculatesThroughTheWindow_data() {
     refuses("500:0:0 x 2", "500:0:0", Times, "::", "2", kInExcess);
     refuses("0:0:1 x 1E400", "0:0:1", Times, "::", "1E400", kInExcess);
     refuses("0:0:0 x 1E400", "0:0:0", Times, "::", "1E400", kTooLarge);
+    refuses("0:0:1 x -1E300", "0:0:1", Times, "::", "-1E300", kTooLarge);
 
     shows("10:0:0 / 3", "10:0:0", By, "::", "3", {"3", "20", "0"});
     shows("1:0:0 / 0.5", "1:0:0", By, "::", "0.5", {"2", "0", "0"});
@@ -315,44 +315,6 @@ void CalculatorPanelTest::negativeResultKeepsEveryField() {
     QCOMPARE(texts(0, 10), before);
     QCOMPARE(result(), QStringList({"1", "30", "0"}));
     QCOMPARE(panel().sign()->text(), QStringLiteral("-"));
-}
-
-void CalculatorPanelTest::negativeTotalOfAConstantKeepsEveryField_data() {
-    QTest::addColumn<QStringList>("first");
-    QTest::addColumn<int>("button");
-    QTest::addColumn<QString>("constant");
-    QTest::newRow("0:30:0 x -1") << Set("0:30:0") << int{Times} << QStringLiteral("-1");
-    QTest::newRow("0:0:30 x -1") << Set("0:0:30") << int{Times} << QStringLiteral("-1");
-    QTest::newRow("0:0:1 x -1E300") << Set("0:0:1") << int{Times} << QStringLiteral("-1E300");
-    QTest::newRow("1:0:0 / -2") << Set("1:0:0") << int{By} << QStringLiteral("-2");
-    QTest::newRow("0:0:30 / &HFFFF") << Set("0:0:30") << int{By} << QStringLiteral("&HFFFF");
-}
-
-// As "-" with a smaller first set: the parts of a negative total would read
-// as another value (-1, 59, 30 for -30 seconds), and the constant can be
-// corrected where it stands.
-void CalculatorPanelTest::negativeTotalOfAConstantKeepsEveryField() {
-    QFETCH(QStringList, first);
-    QFETCH(int, button);
-    QFETCH(QString, constant);
-    QVERIFY(typeSet(0, first));
-    click(button);
-    QVERIFY(type(9, QStringLiteral("2")));
-    click(Equals);
-    const QStringList earlier = result();
-    QVERIFY(!earlier.contains(QString()));
-
-    field(9)->clear();
-    QVERIFY(type(9, constant));
-    const QStringList before = texts(0, 10);
-    click(Equals);
-    QCOMPARE(shown_->messages.messages,
-             QList<Message>{Reminder("That Would Yield A Negative Value")});
-    QCOMPARE(texts(0, 10), before);
-    QCOMPARE(result(), earlier);
-    QCOMPARE(panel().sign()->text(), QString::fromLatin1(button == Times ? "x" : "/"));
-    QVERIFY(field(9)->isVisible());
-    QVERIFY(panel().constantCaption()->isVisible());
 }
 
 void CalculatorPanelTest::successKeepsInputsSoEqualsRepeats() {

@@ -38,11 +38,6 @@ std::optional<int> WholeNumber(std::string_view text, int lowest, int highest) {
     return value;
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return ToLower(x) == ToLower(y); });
-}
-
 // The Month item of that name, whatever its letters' case.
 std::optional<std::size_t> MonthItem(std::string_view name) {
     const auto found =

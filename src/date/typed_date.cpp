@@ -43,26 +43,6 @@ static_assert(kLongestDateForm == LongestDateForm());
 static_assert(std::all_of(kDayWords.begin(), kDayWords.end(),
                           [](const DayWord &w) { return w.word.size() <= kLongestDateForm; }));
 
-constexpr bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view WithoutOuterBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool SameLetters(std::string_view typed, std::string_view word) {
-    return typed.size() == word.size() &&
-           std::equal(typed.begin(), typed.end(), word.begin(),
-                      [](char a, char b) { return ToLower(a) == ToLower(b); });
-}
-
 // Reads a text from its start, a part at a time; a part that is not there
 // leaves the text where it was.
 class Cursor {
@@ -201,7 +181,7 @@ std::string DayAndMonth(Date date) {
 } // namespace
 
 std::optional<DateForm> ReadDateForm(std::string_view text) {
-    const std::string_view typed = WithoutOuterBlanks(text);
+    const std::string_view typed = TrimBlanks(text);
     for (const auto read : {ReadYearFirst, ReadDayFirst, ReadMonthFirst}) {
         if (std::optional<DateCheck> date = read(typed)) {
             return DateForm{*date};
@@ -214,7 +194,7 @@ std::optional<DateForm> ReadDateForm(std::string_view text) {
 }
 
 std::optional<std::string> YearFirstHint(std::string_view text) {
-    const std::string_view typed = WithoutOuterBlanks(text);
+    const std::string_view typed = TrimBlanks(text);
     Cursor at(typed);
     const std::optional<int> first = at.number(kOneDigit, kTwoDigits);
     const char separator = at.take('/') ? '/' : at.take('-') ? '-' : '\0';

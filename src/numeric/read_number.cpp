@@ -15,7 +15,8 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-bool IsBlank(char c) {
+// A number's blanks take in the line break too, unlike a line's.
+bool IsNumberBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
@@ -215,7 +216,7 @@ double ReadRadix(std::string_view digits, int base) {
 // The text without its spaces, tabs and line feeds. Most field texts have
 // none, and then the text itself is used without a copy.
 std::string_view WithoutBlanks(std::string_view text, std::string &kept) {
-    const auto isBlank = [](char c) { return IsBlank(c); };
+    const auto isBlank = [](char c) { return IsNumberBlank(c); };
     if (std::none_of(text.begin(), text.end(), isBlank)) {
         return text;
     }
@@ -238,7 +239,7 @@ double ReadNumber(std::string_view text) {
 }
 
 bool ReadsWhole(std::string_view text) {
-    const auto isBlank = [](char c) { return IsBlank(c); };
+    const auto isBlank = [](char c) { return IsNumberBlank(c); };
     const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
     const auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
     if (first >= last) {

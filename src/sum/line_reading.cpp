@@ -21,24 +21,11 @@ namespace {
 // Why a line is not counted; none when its terms were read.
 using WhyNotCounted = std::optional<std::string_view>;
 
-constexpr bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 constexpr std::size_t SkipBlanks(std::string_view text, std::size_t i) {
     while (i < text.size() && IsBlank(text[i])) {
         ++i;
     }
     return i;
-}
-
-constexpr std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = SkipBlanks(text, 0);
-    std::size_t last = text.size();
-    while (last > first && IsBlank(text[last - 1])) {
-        --last;
-    }
-    return text.substr(first, last - first);
 }
 
 // The letters from text[i] on.
@@ -233,10 +220,8 @@ constexpr bool EndsWithWordAfterDigit(std::string_view text, std::string_view wo
         return false;
     }
     const std::size_t start = text.size() - word.size();
-    for (std::size_t k = 0; k < word.size(); ++k) {
-        if (ToLower(text[start + k]) != word[k]) {
-            return false;
-        }
+    if (!SameLetters(text.substr(start), word)) {
+        return false;
     }
     std::size_t i = start;
     while (i > 0 && IsBlank(text[i - 1])) {

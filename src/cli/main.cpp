@@ -1,5 +1,6 @@
 #include "cli/add_commands.h"
 #include "cli/command_line.h"
+#include "cli/output.h"
 #include "cli/system_input.h"
 #include "date/civil_date.h"
 #include "date/date_texts.h"
@@ -44,9 +45,6 @@ hourvane::Date Today() {
 // so that a script or a test gets the same answer of "today" on any day.
 constexpr const char *kTodayVariable = "HOURVANE_TODAY";
 
-// A usage error: the day the variable names is none.
-constexpr int kUsage = 2;
-
 // The day the variable names, written YYYY-MM-DD, or the clock's when it is
 // not set; no outcome when it names no served date.
 std::optional<hourvane::Date> TodayOfTheRun() {
@@ -69,7 +67,8 @@ int Run(const std::vector<std::string> &arguments) {
         if (!today) {
             streams.err() << "hourvane-cli: " << kTodayVariable
                           << " is not a date from 0001-01-01 to 3000-12-31, YYYY-MM-DD\n";
-            return kUsage;
+            // A usage error: the day the variable names is none.
+            return hourvane::cli::kUsageError;
         }
         hourvane::cli::CommandLine line;
         hourvane::cli::AddCommands(line);

@@ -84,7 +84,7 @@ std::optional<std::string> AddLines(const std::string &name, PlainNumbers plain,
 CountedAnswer SumAnswer(const ExactSum &sum) {
     const std::optional<SumTexts> texts = ShowSum(sum);
     if (!texts) {
-        return {NamedLines({{"total", "too large"},
+        return {NamedLines({{"total", kTooLargeTotal},
                             {"hours", NoValue{}},
                             {"minutes", NoValue{}},
                             {"seconds", NoValue{}},

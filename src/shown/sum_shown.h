@@ -51,9 +51,6 @@ struct SumShown {
     friend bool operator==(const SumShown &, const SumShown &) = default;
 };
 
-// What Total shows while the total is too large, beside no number at all.
-inline constexpr const char *kTooLargeTotal = "too large";
-
 // Why Send To Calculator is greyed: the calculator holds no negative time,
 // and adds at most kMostHours.
 inline constexpr const char *kNegativeNotSendable = "The Calculator Takes No Negative Totals";

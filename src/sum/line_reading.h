@@ -62,14 +62,4 @@ using LineReading = std::variant<BlankLine, CountedEntry, NotCounted>;
 LineReading ReadSumLine(std::string_view line, PlainNumbers plain = PlainNumbers::NotCounted,
                         ColonTimes colon = ColonTimes::HoursMinutes);
 
-// A file's first line without the UTF-8 byte-order mark that may open it;
-// any other text unchanged.
-constexpr std::string_view WithoutByteOrderMark(std::string_view fileStart) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (fileStart.starts_with(kByteOrderMark)) {
-        fileStart.remove_prefix(kByteOrderMark.size());
-    }
-    return fileStart;
-}
-
 } // namespace hourvane

@@ -39,6 +39,9 @@ struct SumTexts {
 // numbers at all.
 std::optional<SumTexts> ShowSum(const ExactSum &sum);
 
+// What stands for the total while it is too large, beside no number at all.
+inline constexpr const char *kTooLargeTotal = "too large";
+
 // A total as the texts of a time set's hours, minutes and seconds fields
 // ("27", "22", "3.5"), minutes and seconds below 60; none for a negative
 // total, which no time set holds.

@@ -17,40 +17,31 @@ std::optional<std::size_t> SumLines::firstNotCounted() const {
 
 void SumLines::replace(std::size_t first, std::size_t removed,
                        std::span<const std::string_view> lines) {
-    first = takeBack(first, removed);
-    const auto start = readings_.begin() + static_cast<std::ptrdiff_t>(first);
-    // The replaced readings are overwritten in place; only a difference in
-    // the number of lines moves the ones after them, once.
-    const std::size_t common = std::min(removed, lines.size());
-    for (std::size_t i = 0; i < common; ++i) {
+    first = makeRoom(first, removed, lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         readings_[first + i] = ReadSumLine(lines[i], plain_, colon_);
         count(readings_[first + i]);
     }
-    const auto rest = start + static_cast<std::ptrdiff_t>(common);
-    if (removed > common) {
-        readings_.erase(rest, start + static_cast<std::ptrdiff_t>(removed));
-        return;
-    }
-    std::vector<LineReading> added;
-    added.reserve(lines.size() - common);
-    for (std::size_t i = common; i < lines.size(); ++i) {
-        added.push_back(ReadSumLine(lines[i], plain_, colon_));
-        count(added.back());
-    }
-    readings_.insert(rest, added.cbegin(), added.cend());
 }
 
 void SumLines::replaceUnread(std::size_t first, std::size_t removed, std::size_t count) {
+    makeRoom(first, removed, count);
+}
+
+std::size_t SumLines::makeRoom(std::size_t first, std::size_t removed, std::size_t count) {
     first = takeBack(first, removed);
     const auto start = readings_.begin() + static_cast<std::ptrdiff_t>(first);
+    // The replaced places are kept and emptied; only a difference in the
+    // number of lines moves the ones after them, once.
     const std::size_t common = std::min(removed, count);
     std::fill(start, start + static_cast<std::ptrdiff_t>(common), LineReading{BlankLine{}});
     const auto rest = start + static_cast<std::ptrdiff_t>(common);
     if (removed > common) {
         readings_.erase(rest, start + static_cast<std::ptrdiff_t>(removed));
-        return;
+    } else {
+        readings_.insert(rest, count - common, LineReading{BlankLine{}});
     }
-    readings_.insert(rest, count - common, LineReading{BlankLine{}});
+    return first;
 }
 
 void SumLines::readAgain(PlainNumbers plain, std::span<const std::string_view> lines) {

@@ -49,6 +49,9 @@ public:
     void readAgain(ColonTimes colon, std::span<const std::string_view> lines);
 
 private:
+    // Readings [first, first + removed) taken back and given way to `count`
+    // places that count for nothing; gives `first` within the lines.
+    std::size_t makeRoom(std::size_t first, std::size_t removed, std::size_t count);
     // The range cut at the end, its readings taken out of the sum.
     std::size_t takeBack(std::size_t first, std::size_t &removed);
     void takeBack(const LineReading &reading);

@@ -302,14 +302,5 @@ INSTANTIATE_TEST_SUITE_P(
                      NotCounted{"too many colons: write m:ss or h:mm:ss"}},
         ColonReading{kHoursMinutes, "1:2:3:4", NotCounted{kTooManyColonsReason}}));
 
-TEST(WithoutByteOrderMark, DropsOnlyTheMarkOpeningAFile) {
-    EXPECT_EQ(ReadSumLine(WithoutByteOrderMark("\xEF\xBB\xBF"
-                                               "1h 30m\r")),
-              LineReading{Counted(1, 30, 0)});
-    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBF"), "");
-    EXPECT_EQ(WithoutByteOrderMark("1h \xEF\xBB\xBF"), "1h \xEF\xBB\xBF");
-    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB"), "\xEF\xBB");
-}
-
 } // namespace
 } // namespace hourvane

@@ -170,11 +170,9 @@ void DateCalculationWindow::chainTabOrder() {
 }
 
 void DateCalculationWindow::showDateRead(DateField *field) {
-    DateCalculationInputs now = inputs();
-    std::string &typed = field == from_ ? now.from : now.to;
-    const Date today = clock_();
-    typed = DateTextOnLeaving(typed, today);
-    write(ShownFor(now, today));
+    // As an edit, which Undo takes back to the form typed; the results
+    // follow from the text's change as from any other.
+    field->replaceText(ToQString(DateTextOnLeaving(field->text().toStdString(), clock_())));
 }
 
 void DateCalculationWindow::keyPressEvent(QKeyEvent *event) {

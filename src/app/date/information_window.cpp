@@ -3,6 +3,7 @@
 #include "app/date/information_layout.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/widgets/controls.h"
+#include "app/widgets/keys.h"
 #include "app/widgets/window_placement.h"
 
 #include <QGroupBox>
@@ -34,7 +35,7 @@ InformationWindow::InformationWindow() {
 }
 
 void InformationWindow::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (IsPlainEscape(*event)) {
         close();
         return;
     }

@@ -43,6 +43,9 @@ public:
     // The program's text, held as the last date when it is one: the window
     // writes its fields with their signals blocked.
     void write(const QString &text) override;
+    // Replaces the text as an edit of the user's would, so that Undo takes
+    // it back.
+    void replaceText(const QString &text);
 
 protected:
     // The button's arrow follows the field's colours and style.
@@ -53,9 +56,6 @@ protected:
 private:
     // The date the text is, when it is one.
     std::optional<Date> typedDate() const;
-    // Replaces the text as an edit of the user's would, so that Undo takes
-    // it back.
-    void replaceText(const QString &text);
     void writeDate(Date date);
     // Holds the text's date as the last, when it is one written YYYY-MM-DD
     // and the calendar is closed.

@@ -26,7 +26,13 @@ bool IsConsole(HANDLE handle) {
 WideTextBuffer::Writer ConsoleWriter(HANDLE console) {
     return [console](std::wstring_view text) {
         while (!text.empty()) {
-            const auto count = static_cast<DWORD>(std::min(text.size(), kConsoleChunk));
+            std::size_t chunk = std::min(text.size(), kConsoleChunk);
+            // A character of two units goes whole into one call, as the
+            // console may show each half apart as a replacement mark.
+            if (chunk < text.size() && IS_HIGH_SURROGATE(text[chunk - 1])) {
+                --chunk;
+            }
+            const auto count = static_cast<DWORD>(chunk);
             DWORD written = 0;
             if (WriteConsoleW(console, text.data(), count, &written, nullptr) == 0 ||
                 written == 0) {

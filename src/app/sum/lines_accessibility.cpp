@@ -5,11 +5,8 @@
 
 #include <QAccessibleWidget>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
 #include <string_view>
 
 namespace hourvane {
@@ -85,9 +82,9 @@ public:
     }
 
     // The list has no formatting of its own to tell.
-    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+    QString attributes(int /*offset*/, int *startOffset, int *endOffset) const override {
         *startOffset = 0;
-        *endOffset = std::max(characterCount(), within(offset));
+        *endOffset = characterCount();
         return {};
     }
 

@@ -20,7 +20,9 @@ public:
     }
 
     bool take() override {
-        if (file_.isLocked()) {
+        // Without a folder there is no list to hold, and the keeping says
+        // so when it fails.
+        if (file_.isLocked() || file_.fileName().isEmpty()) {
             return true;
         }
         QDir().mkpath(QFileInfo(file_.fileName()).absolutePath());

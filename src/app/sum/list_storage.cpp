@@ -44,7 +44,8 @@ QString ListStorage::choicesPath() const {
 }
 
 QString ListStorage::lockPath() const {
-    return QDir(folder_).filePath(QString::fromLatin1(kLockName));
+    // Without a folder, none: QDir("") is the working folder.
+    return folder_.isEmpty() ? QString() : QDir(folder_).filePath(QString::fromLatin1(kLockName));
 }
 
 Restored ListStorage::restore() {
@@ -78,23 +79,23 @@ KeptList ListStorage::look() const {
 }
 
 bool ListStorage::keep(const KeptList &list) {
-    if (blocked_ || folder_.isEmpty() || !QDir().mkpath(folder_) ||
-        !WriteListFile(path(), list.lines)) {
+    if (blocked_ || folder_.isEmpty() || !QDir().mkpath(folder_)) {
         return false;
     }
-    // Written only when it changes, so that a list never given another
-    // choice has no file of choices.
-    if (list.colon == keptColon_) {
-        return true;
+    // The choice first: ended between the two writes, the program leaves
+    // the lines before read as the user chose last, not the lines typed read
+    // another way without a word. Written only when it changes, so that a
+    // list never given another choice has no file of choices.
+    if (list.colon != keptColon_) {
+        QSettings choices(choicesPath(), QSettings::IniFormat);
+        choices.setValue(QString::fromLatin1(kColonTimesKey), ToQString(NameOf(list.colon)));
+        choices.sync();
+        if (choices.status() != QSettings::NoError) {
+            return false;
+        }
+        keptColon_ = list.colon;
     }
-    QSettings choices(choicesPath(), QSettings::IniFormat);
-    choices.setValue(QString::fromLatin1(kColonTimesKey), ToQString(NameOf(list.colon)));
-    choices.sync();
-    if (choices.status() != QSettings::NoError) {
-        return false;
-    }
-    keptColon_ = list.colon;
-    return true;
+    return WriteListFile(path(), list.lines);
 }
 
 ColonTimes ListStorage::keptColon() const {

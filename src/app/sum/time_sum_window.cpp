@@ -30,7 +30,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -393,7 +392,8 @@ void TimeSumWindow::showEvent(QShowEvent *event) {
 void TimeSumWindow::closeEvent(QCloseEvent *event) {
     const bool kept = keeper_.keepNow();
     const bool separateUnsaved = shown_.use == ListUse::Separate &&
-                                 durations_->document()->isModified() && !listText().isEmpty();
+                                 durations_->document()->isModified() &&
+                                 !durations_->document()->isEmpty();
     if ((kept && !separateUnsaved) || closeRefused_) {
         QWidget::closeEvent(event);
         return;
@@ -433,6 +433,9 @@ void TimeSumWindow::linesChanged(int position, int /*removed*/, int added) {
     const int linesBefore = static_cast<int>(lines_.size());
     const int replaced = last - first + 1 - (document->blockCount() - linesBefore);
     keeper_.changed();
+    // A close refused before gave up only the lines it warned of: new ones
+    // are warned of again.
+    closeRefused_ = false;
     // A change that does not add up, which Qt should never report, is met
     // by reading every line.
     if (!firstBlock.isValid() || replaced < 0 || first + replaced > linesBefore) {

@@ -7,6 +7,7 @@
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
 #include "support/fake_file_dialogs.h"
+#include "support/program_loop.h"
 #include "support/recording_message_sink.h"
 #include "support/typist.h"
 #include "support/window_checks.h"
@@ -29,7 +30,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 #include <QtTest>
@@ -1351,19 +1351,13 @@ void TimeSumWindowTest::tellsOnceWhenTheListCannotBeKept() {
 }
 
 int TimeSumWindowTest::endProgram(const QString &how) {
-    QTimer::singleShot(0, main_, [this, how] {
+    return testing::RunProgramLoop([this, how] {
         if (how == QLatin1String("exit")) {
             main_->exitItem()->trigger();
         } else {
             main_->close();
         }
     });
-    // Long enough for the program to end, which it does at once.
-    QTimer goesOn;
-    goesOn.setSingleShot(true);
-    connect(&goesOn, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    goesOn.start(200);
-    return QApplication::exec();
 }
 
 void TimeSumWindowTest::endingTheProgramKeepsTheListAndClosesEveryWindow_data() {

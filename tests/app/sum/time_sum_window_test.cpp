@@ -1233,12 +1233,12 @@ void TimeSumWindowTest::startsASeparateListThatIsNotKept() {
     QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n2h"));
     type(QStringLiteral("\n7h"));
     QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("10:00:00"));
-    // Not kept, even once the other copy has let the list go.
+    // Not kept, even once the other copy has let the list go: the close
+    // keeps at once what it keeps, and leaves the file as it was. Kept
+    // nowhere else, the list is not let go at the first close.
     other.holds = false;
-    QTest::qWait(1000);
-    QCOMPARE(FileBytes(keptFile()), QByteArray("1h\n2h\n"));
-    // Kept nowhere else, it is not let go at the first close.
     QVERIFY(!sum_->close());
+    QCOMPARE(FileBytes(keptFile()), QByteArray("1h\n2h\n"));
     QCOMPARE(messages_.messages.size(), 1);
     QCOMPARE(messages_.messages[0],
              (Message{QStringLiteral("Time Sum"),

@@ -6,6 +6,7 @@
 #include "app/sum/time_sum_window.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
+#include "program_windows.h"
 #include "support/fake_file_dialogs.h"
 #include "support/program_loop.h"
 #include "support/recording_message_sink.h"
@@ -191,6 +192,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void opensResizableAndEmptyWithTheFocusInTheList();
     void fitsEveryCaptionAtItsLeastSize();
@@ -287,6 +289,11 @@ void TimeSumWindowTest::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete sum_;
     delete main_;
+}
+
+// The program's kept list and settings stay out of the next run.
+void TimeSumWindowTest::cleanupTestCase() {
+    testing::EmptyUserDataFolder();
 }
 
 TimeSumWindow *TimeSumWindowTest::open() {
@@ -1485,9 +1492,9 @@ void TimeSumWindowTest::escapeClosesAnOpenListBeforeTheWindow() {
 
 void TimeSumWindowTest::opensOnceFromTheMainWindowAndAfreshAfterClosing() {
     closeWindow();
+    testing::EmptyUserDataFolder();
     const QString userFile = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                                  .filePath(QStringLiteral("time-sum.txt"));
-    QFile::remove(userFile);
     // After the items of the design.
     QCOMPARE(main_->timeSumItem()->text(), QStringLiteral("&Time Sum"));
     const QList<QAction *> items =

@@ -8,6 +8,7 @@
 #include "app/widgets/twips.h"
 #include "program_windows.h"
 #include "support/fake_file_dialogs.h"
+#include "support/files.h"
 #include "support/program_loop.h"
 #include "support/recording_message_sink.h"
 #include "support/typist.h"
@@ -38,6 +39,8 @@
 
 using namespace hourvane;
 using namespace hourvane::sum_layout;
+using hourvane::testing::FileBytes;
+using hourvane::testing::WriteBytes;
 
 namespace {
 
@@ -59,16 +62,6 @@ QString ReadingsLine(const LinesEditor &durations) {
         readings << durations.readingShown(line);
     }
     return readings.join(QLatin1Char('|'));
-}
-
-QByteArray FileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The reading's tooltip as the user gets it, resting the mouse on the

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -57,11 +58,10 @@ void ShowAndPaint(QWidget &window) {
     QApplication::processEvents();
 }
 
-// Runs until the window has read every line of the change it is reading.
-void Settle(TimeSumWindow &window) {
-    while (!window.readingsSettled()) {
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+// Runs until the window has read every line of the change it is reading,
+// and painted what it wrote last.
+void SettleAndPaint(const TimeSumWindow &window) {
+    bench::Settle(window);
     QApplication::processEvents();
 }
 
@@ -83,7 +83,7 @@ struct TimeSum {
     TimeSumWindow window;
 };
 
-qint64 Paste(bool timeSum, const QString &file) {
+std::optional<qint64> Paste(bool timeSum, const QString &file) {
     QApplication::clipboard()->setText(ListOf(file));
     QTemporaryDir folder;
     QElapsedTimer timer;
@@ -92,7 +92,7 @@ qint64 Paste(bool timeSum, const QString &file) {
         ShowAndPaint(sum.window);
         timer.start();
         sum.window.durations()->paste();
-        Settle(sum.window);
+        SettleAndPaint(sum.window);
         return timer.elapsed();
     }
     const std::unique_ptr<QPlainTextEdit> editor = BareEditor();
@@ -103,15 +103,18 @@ qint64 Paste(bool timeSum, const QString &file) {
     return timer.elapsed();
 }
 
-qint64 Open(bool timeSum, const QString &file) {
+// Nothing when FILE could not be made the kept list.
+std::optional<qint64> Open(bool timeSum, const QString &file) {
     QTemporaryDir folder;
     QElapsedTimer timer;
     if (timeSum) {
-        QFile::copy(file, QDir(folder.path()).filePath(QStringLiteral("time-sum.txt")));
+        if (!QFile::copy(file, QDir(folder.path()).filePath(QStringLiteral("time-sum.txt")))) {
+            return std::nullopt;
+        }
         timer.start();
         TimeSum sum(folder.path());
         ShowAndPaint(sum.window);
-        Settle(sum.window);
+        SettleAndPaint(sum.window);
         return timer.elapsed();
     }
     timer.start();
@@ -133,8 +136,13 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     const bool timeSum = std::strcmp(argv[2], "time-sum") == 0;
     const QString file = QString::fromLocal8Bit(argv[3]);
-    const qint64 ms =
+    const std::optional<qint64> ms =
         std::strcmp(argv[1], "paste") == 0 ? Paste(timeSum, file) : Open(timeSum, file);
-    std::printf("ms=%lld vmhwm_kb=%ld\n", static_cast<long long>(ms), PeakResidentKiB());
+    if (!ms) {
+        std::fprintf(stderr, "hourvane_million_lines_probe: %s could not be copied as the list\n",
+                     argv[3]);
+        return 1;
+    }
+    std::printf("ms=%lld vmhwm_kb=%ld\n", static_cast<long long>(*ms), PeakResidentKiB());
     return 0;
 }

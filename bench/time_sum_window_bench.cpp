@@ -50,13 +50,6 @@ QString MixedLines() {
     return lines.join(QLatin1Char('\n'));
 }
 
-// Lets the window read the lines it reads a part at a time, until the last.
-void Settle(const TimeSumWindow &window) {
-    while (!window.readingsSettled()) {
-        QApplication::processEvents();
-    }
-}
-
 std::size_t HeapInUse() {
     return mallinfo2().uordblks;
 }

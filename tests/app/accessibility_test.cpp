@@ -36,6 +36,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void everyControlHasASpokenName_data();
     void everyControlHasASpokenName();
@@ -68,6 +69,11 @@ void AccessibilityTest::init() {
 
 void AccessibilityTest::cleanup() {
     shown_.reset();
+}
+
+// The program's kept list and settings stay out of the next run.
+void AccessibilityTest::cleanupTestCase() {
+    testing::EmptyUserDataFolder();
 }
 
 DateWindow *AccessibilityTest::openDate() {

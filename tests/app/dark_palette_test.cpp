@@ -36,6 +36,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void contrastFollowsTheDefinition();
     void everyTextIsLegible_data();
@@ -130,6 +131,11 @@ void DarkPaletteTest::init() {
 
 void DarkPaletteTest::cleanup() {
     shown_.reset();
+}
+
+// The program's kept list and settings stay out of the next run.
+void DarkPaletteTest::cleanupTestCase() {
+    testing::EmptyUserDataFolder();
 }
 
 void DarkPaletteTest::contrastFollowsTheDefinition() {

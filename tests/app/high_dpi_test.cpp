@@ -46,6 +46,7 @@ class HighDpiTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void runsAtTheScaleAsked();
     void everyWindowIsScaledWholeWithItsCaptionsFitting_data();
@@ -64,6 +65,11 @@ void HighDpiTest::init() {
 
 void HighDpiTest::cleanup() {
     shown_.reset();
+}
+
+// The program's kept list and settings stay out of the next run.
+void HighDpiTest::cleanupTestCase() {
+    testing::EmptyUserDataFolder();
 }
 
 QWidget *HighDpiTest::open(const QString &window) {

@@ -13,10 +13,26 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 
 namespace hourvane::testing {
+
+void EmptyUserDataFolder() {
+    // Qt's test folder while testing, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QDir folder(UserDataFolder());
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            QDir(entry.filePath()).removeRecursively();
+        } else {
+            folder.remove(entry.fileName());
+        }
+    }
+}
 
 QWidget *OpenByMenu(MainWindow &main, const QString &window) {
     if (window == QLatin1String("Main")) {
@@ -27,10 +43,9 @@ QWidget *OpenByMenu(MainWindow &main, const QString &window) {
         return FindShown<AboutWindow>();
     }
     if (window == QLatin1String("TimeSum")) {
-        // It keeps its list in the user's data folder: Qt's test folder
-        // while testing, emptied of a list an earlier run left.
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(QDir(UserDataFolder()).filePath(QStringLiteral("time-sum.txt")));
+        // It keeps its list in the user's data folder, emptied of what an
+        // earlier run left.
+        EmptyUserDataFolder();
         main.timeSumItem()->trigger();
         return FindShown<TimeSumWindow>();
     }

@@ -21,6 +21,12 @@ template <typename Window> Window *FindShown() {
     return nullptr;
 }
 
+// Empties the user's data folder, Qt's test folder of this test program, of
+// whatever the program keeps there (the Time Sum's list and settings), so
+// that a test starts as the program does on a first start and a run leaves
+// nothing for the next.
+void EmptyUserDataFolder();
+
 // Opens a window of the program by the menus that reach it from the main
 // window: "Main" itself, "Date", "Information" (from Date), "frmAbout" or
 // "TimeSum" (with an empty list) or "DateCalculation".

@@ -58,6 +58,7 @@ class TabOrderTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void tabFollowsTheReadingOrder_data();
     void tabFollowsTheReadingOrder();
@@ -80,6 +81,11 @@ void TabOrderTest::cleanup() {
     QApplication::closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete main_;
+}
+
+// The program's kept list and settings stay out of the next run.
+void TabOrderTest::cleanupTestCase() {
+    testing::EmptyUserDataFolder();
 }
 
 void TabOrderTest::tabFollowsTheReadingOrder_data() {

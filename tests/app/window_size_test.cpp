@@ -29,6 +29,7 @@ class WindowSizeTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void everyWindowOpensAtItsClientSizeAndKeepsIt_data();
     void everyWindowOpensAtItsClientSizeAndKeepsIt();
@@ -52,6 +53,11 @@ void WindowSizeTest::cleanup() {
     QApplication::closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete main_;
+}
+
+// The program's kept list and settings stay out of the next run.
+void WindowSizeTest::cleanupTestCase() {
+    testing::EmptyUserDataFolder();
 }
 
 void WindowSizeTest::everyWindowOpensAtItsClientSizeAndKeepsIt_data() {

@@ -7,6 +7,7 @@
 #include "app/widgets/link_label.h"
 #include "app/widgets/twips.h"
 #include "platform/platform_fakes.h"
+#include "support/program_loop.h"
 #include "support/recording_message_sink.h"
 #include "support/window_checks.h"
 
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -430,15 +430,11 @@ void AboutWindowTest::programEndsWithTheMainWindow() {
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     int closedAfterMain = -1;
     bool aboutOpenAfterMain = true;
-    QTimer::singleShot(0, this, [&] {
+    const int code = testing::RunProgramLoop([&] {
         main_->close();
         closedAfterMain = static_cast<int>(lastClosed.count());
         aboutOpenAfterMain = about_ && about_->isVisible();
     });
-    // Should the program not end, this stops the loop so the test fails.
-    QTimer::singleShot(10000, this, [] { QCoreApplication::exit(2); });
-
-    const int code = QApplication::exec();
 
     QCOMPARE(closedAfterMain, 1);
     QVERIFY(!aboutOpenAfterMain);

@@ -36,6 +36,12 @@ namespace {
 // The day the tests take for today: the last of a long month, in a leap year.
 constexpr Date kToday = *Date::Of({2024, 1, 31});
 
+// Opens the window on that day, with a clock that keeps to it.
+DateCalculationWindow *OpenOnTheTestsDay(WindowOpener &windows) {
+    return windows.open<DateCalculationWindow>(
+        [] { return new DateCalculationWindow(kToday, [] { return kToday; }); });
+}
+
 } // namespace
 
 class DateCalculationWindowTest : public QObject {
@@ -148,8 +154,7 @@ QCalendarWidget *OpenByF4(DateField *field) {
 
 void DateCalculationWindowTest::init() {
     windows_ = std::make_unique<WindowOpener>();
-    window_ = windows_->open<DateCalculationWindow>(
-        [] { return new DateCalculationWindow(kToday, [] { return kToday; }); });
+    window_ = OpenOnTheTestsDay(*windows_);
     QApplication::setActiveWindow(window_);
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
@@ -484,8 +489,7 @@ void DateCalculationWindowTest::startsTheCalendarsWeeksOnTheLocalesFirstDay() {
     window_->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QLocale::setDefault(locale);
-    window_ =
-        windows_->open<DateCalculationWindow>([] { return new DateCalculationWindow(kToday); });
+    window_ = OpenOnTheTestsDay(*windows_);
     QApplication::setActiveWindow(window_);
     QVERIFY(QTest::qWaitForWindowActive(window_));
     QCOMPARE(firstShown(window_->toDate()), expected);

@@ -58,7 +58,7 @@ QStringList DateListsAtSpiTest::readThroughAtSpi() {
                   QString::number(QCoreApplication::applicationPid())});
     // The bridge answers the reader from this thread's event loop, which the
     // spy keeps running while it waits; the reader gives up on its own first.
-    if (!reader.waitForStarted() || (!finished.wait(90'000) && finished.isEmpty())) {
+    if (!reader.waitForStarted() || (!finished.wait(60'000) && finished.isEmpty())) {
         return {QStringLiteral("the reader did not end: ") + reader.errorString()};
     }
     const QString output = QString::fromUtf8(reader.readAllStandardOutput());

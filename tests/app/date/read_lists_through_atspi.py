@@ -14,7 +14,7 @@ import time
 
 import pyatspi
 
-DEADLINE_SECONDS = 60
+DEADLINE_SECONDS = 30
 LISTS_AWAITED = 2
 
 

@@ -1,20 +1,13 @@
+#include "support/files.h"
 #include "support/typist.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 
-namespace {
-
-QByteArray FileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-} // namespace
+using hourvane::testing::FileBytes;
 
 // The program asked to end by a signal, as the desktop asks at logout,
 // systemd at shutdown and a terminal when it closes or Ctrl+C is pressed.

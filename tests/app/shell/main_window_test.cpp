@@ -6,6 +6,7 @@
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
 #include "app/widgets/window_frame.h"
+#include "support/program_loop.h"
 #include "support/recording_message_sink.h"
 #include "support/window_checks.h"
 
@@ -571,14 +572,7 @@ void MainWindowTest::closingMainEndsTheProgramAsExitDoes() {
     ProbeWindow *probe = windows_->open<ProbeWindow>([] { return new ProbeWindow; });
     QVERIFY(probe->isVisible());
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    // The program's own event loop, which the close ends with 0; should it
-    // not, the guard ends it with 1.
-    QTimer::singleShot(0, main_, [this] { main_->close(); });
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    guard.start(10000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(testing::RunProgramLoop([this] { main_->close(); }), 0);
     QCOMPARE(quitting.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(main_.isNull());

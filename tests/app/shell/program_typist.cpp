@@ -10,13 +10,12 @@
 #include "app/common/window_opener.h"
 #include "app/shell/end_requests.h"
 #include "app/shell/main_window.h"
-#include "app/sum/lines_editor.h"
 #include "app/sum/time_sum_window.h"
 #include "support/recording_message_sink.h"
+#include "support/typist.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QtTest>
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
@@ -39,14 +38,6 @@ int main(int argc, char *argv[]) {
         std::fputs("program_typist: the Time Sum did not open\n", stderr);
         return 2;
     }
-    hourvane::LinesEditor *durations = sum->durations();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            QTest::keyClick(durations, Qt::Key_Return);
-        }
-        QTest::keyClicks(durations, lines[i]);
-    }
-    std::puts("typed");
-    std::fflush(stdout);
-    return QApplication::exec();
+    hourvane::testing::TypeLines(*sum->durations(), lines);
+    return hourvane::testing::SayTypedAndRun();
 }

@@ -10,16 +10,15 @@
 //     list_typist FOLDER LINE...
 #include "app/shell/end_requests.h"
 #include "app/shell/main_window.h"
-#include "app/sum/lines_editor.h"
 #include "app/sum/time_sum_window.h"
 #include "support/fake_file_dialogs.h"
 #include "support/recording_message_sink.h"
+#include "support/typist.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-#include <QtTest>
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
@@ -34,13 +33,7 @@ int main(int argc, char *argv[]) {
     hourvane::testing::FakeFileDialogs dialogs;
     hourvane::TimeSumWindow window(messages, {arguments[1], dialogs, nullptr});
     window.show();
-    hourvane::LinesEditor *durations = window.durations();
-    for (qsizetype i = 2; i < arguments.size(); ++i) {
-        if (i > 2) {
-            QTest::keyClick(durations, Qt::Key_Return);
-        }
-        QTest::keyClicks(durations, arguments[i]);
-    }
+    hourvane::testing::TypeLines(*window.durations(), arguments.mid(2));
     const QString end = QDir(arguments[1]).filePath(QStringLiteral("end"));
     QTimer endAsked;
     QObject::connect(&endAsked, &QTimer::timeout, [&end, &endAsked] {
@@ -50,7 +43,5 @@ int main(int argc, char *argv[]) {
         }
     });
     endAsked.start(20);
-    std::puts("typed");
-    std::fflush(stdout);
-    return QApplication::exec();
+    return hourvane::testing::SayTypedAndRun();
 }

@@ -6,7 +6,10 @@
 #include "app/sum/time_sum_window.h"
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
+#include "program_windows.h"
 #include "support/fake_file_dialogs.h"
+#include "support/files.h"
+#include "support/program_loop.h"
 #include "support/recording_message_sink.h"
 #include "support/typist.h"
 #include "support/window_checks.h"
@@ -29,7 +32,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 #include <QtTest>
@@ -37,6 +39,8 @@
 
 using namespace hourvane;
 using namespace hourvane::sum_layout;
+using hourvane::testing::FileBytes;
+using hourvane::testing::WriteBytes;
 
 namespace {
 
@@ -58,16 +62,6 @@ QString ReadingsLine(const LinesEditor &durations) {
         readings << durations.readingShown(line);
     }
     return readings.join(QLatin1Char('|'));
-}
-
-QByteArray FileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The reading's tooltip as the user gets it, resting the mouse on the
@@ -191,6 +185,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void opensResizableAndEmptyWithTheFocusInTheList();
     void fitsEveryCaptionAtItsLeastSize();
@@ -287,6 +282,11 @@ void TimeSumWindowTest::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete sum_;
     delete main_;
+}
+
+// The program's kept list and settings stay out of the next run.
+void TimeSumWindowTest::cleanupTestCase() {
+    testing::EmptyUserDataFolder();
 }
 
 TimeSumWindow *TimeSumWindowTest::open() {
@@ -1233,12 +1233,12 @@ void TimeSumWindowTest::startsASeparateListThatIsNotKept() {
     QCOMPARE(ListText(*sum_->durations()), QStringLiteral("1h\n2h"));
     type(QStringLiteral("\n7h"));
     QCOMPARE(sum_->result(kTotal)->text(), QStringLiteral("10:00:00"));
-    // Not kept, even once the other copy has let the list go.
+    // Not kept, even once the other copy has let the list go: the close
+    // keeps at once what it keeps, and leaves the file as it was. Kept
+    // nowhere else, the list is not let go at the first close.
     other.holds = false;
-    QTest::qWait(1000);
-    QCOMPARE(FileBytes(keptFile()), QByteArray("1h\n2h\n"));
-    // Kept nowhere else, it is not let go at the first close.
     QVERIFY(!sum_->close());
+    QCOMPARE(FileBytes(keptFile()), QByteArray("1h\n2h\n"));
     QCOMPARE(messages_.messages.size(), 1);
     QCOMPARE(messages_.messages[0],
              (Message{QStringLiteral("Time Sum"),
@@ -1351,19 +1351,13 @@ void TimeSumWindowTest::tellsOnceWhenTheListCannotBeKept() {
 }
 
 int TimeSumWindowTest::endProgram(const QString &how) {
-    QTimer::singleShot(0, main_, [this, how] {
+    return testing::RunProgramLoop([this, how] {
         if (how == QLatin1String("exit")) {
             main_->exitItem()->trigger();
         } else {
             main_->close();
         }
     });
-    // Long enough for the program to end, which it does at once.
-    QTimer goesOn;
-    goesOn.setSingleShot(true);
-    connect(&goesOn, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    goesOn.start(200);
-    return QApplication::exec();
 }
 
 void TimeSumWindowTest::endingTheProgramKeepsTheListAndClosesEveryWindow_data() {
@@ -1491,9 +1485,9 @@ void TimeSumWindowTest::escapeClosesAnOpenListBeforeTheWindow() {
 
 void TimeSumWindowTest::opensOnceFromTheMainWindowAndAfreshAfterClosing() {
     closeWindow();
+    testing::EmptyUserDataFolder();
     const QString userFile = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                                  .filePath(QStringLiteral("time-sum.txt"));
-    QFile::remove(userFile);
     // After the items of the design.
     QCOMPARE(main_->timeSumItem()->text(), QStringLiteral("&Time Sum"));
     const QList<QAction *> items =

@@ -22,7 +22,7 @@ import time
 
 PR_SET_CHILD_SUBREAPER = 36
 # How long each server has to start, and to end once asked to.
-DEADLINE_SECONDS = 30
+DEADLINE_SECONDS = 20
 
 
 class Refusal(Exception):

@@ -1,8 +1,11 @@
 #include "support/typist.h"
 
-#include <QCoreApplication>
+#include "app/sum/lines_editor.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QtTest>
+#include <cstdio>
 
 namespace hourvane::testing {
 
@@ -21,6 +24,21 @@ bool StartTypist(QProcess &typist, const QString &program, const QStringList &ar
         },
         30000);
     return typed && said.contains("typed") && typist.state() == QProcess::Running;
+}
+
+void TypeLines(LinesEditor &durations, const QStringList &lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            QTest::keyClick(&durations, Qt::Key_Return);
+        }
+        QTest::keyClicks(&durations, lines[i]);
+    }
+}
+
+int SayTypedAndRun() {
+    std::puts("typed");
+    std::fflush(stdout);
+    return QApplication::exec();
 }
 
 } // namespace hourvane::testing

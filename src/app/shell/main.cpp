@@ -27,8 +27,8 @@ int main(int argc, char *argv[]) {
     hourvane::WindowOpener windows;
     const std::unique_ptr<hourvane::OsServices> os = hourvane::MakeSystemServices();
 
-    // The main window is discarded when closed, which ends the program as
-    // File > Exit does.
+    // The main window is discarded when closed; the program ends with its
+    // last window.
     auto *main = new hourvane::MainWindow({messages, windows, *os});
     main->setAttribute(Qt::WA_DeleteOnClose);
     hourvane::CenterOnScreen(main);

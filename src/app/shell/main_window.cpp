@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -32,13 +31,13 @@ using namespace main_layout;
 
 namespace {
 
-// Asks each shown window of the program but `closing` to close, once: one
-// that refuses stays, and the others close all the same. True when none
-// stays.
-bool CloseWindowsBut(const QWidget *closing) {
+// Asks each shown window of the program to close, once: one that refuses
+// stays, and the others close all the same, unlike closeAllWindows(), which
+// stops at the first that refuses. True when none stays.
+bool CloseEveryWindow() {
     QList<QPointer<QWidget>> shown;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window != closing && window->isVisible()) {
+        if (window->isVisible()) {
             shown << window;
         }
     }
@@ -127,16 +126,6 @@ void MainWindow::toggleFractionSection() {
     creator_->setVisible(!hidden);
 }
 
-void MainWindow::closeEvent(QCloseEvent *event) {
-    QMainWindow::closeEvent(event);
-    // A window that holds what is kept nowhere else refuses to close (the
-    // Time Sum's list, when it cannot be saved); the program then goes on
-    // with it, and ends once it is closed as the last window.
-    if (CloseWindowsBut(this)) {
-        QCoreApplication::quit();
-    }
-}
-
 void MainWindow::keyPressEvent(QKeyEvent *event) {
     // A button leaves Enter to its window unless it is a dialog's default.
     auto *focused = qobject_cast<QPushButton *>(focusWidget());
@@ -175,16 +164,9 @@ void MainWindow::openAbout() {
 }
 
 void ExitProgram() {
-    // The main window's close asks each other window once; asked a second
-    // time, a window that refused would give in.
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *main = qobject_cast<MainWindow *>(window); main != nullptr && main->isVisible()) {
-            main->close();
-            return;
-        }
-    }
-    // The main window has gone before, leaving a window that refused.
-    if (CloseWindowsBut(nullptr)) {
+    // Each window is asked once: asked a second time, a window that refused
+    // (the Time Sum, whose list could not be saved) would give in.
+    if (CloseEveryWindow()) {
         QCoreApplication::quit();
     }
 }

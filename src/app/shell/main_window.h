@@ -32,9 +32,6 @@ public:
     QAction *aboutItem() const { return aboutItem_; }
 
 protected:
-    // Closed, the main window ends the program as File > Exit does: the
-    // windows it opened would stay without a way back to the calculator.
-    void closeEvent(QCloseEvent *event) override;
     // Enter presses the focused button; the window has no default button.
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -60,10 +57,9 @@ private:
     QAction *aboutItem_ = nullptr;
 };
 
-// File > Exit, and the main window's close: every window of the program
-// closes at once and the process ends, but for a window that refuses to
-// close because what it holds would be lost; the process then ends when that
-// window is closed.
+// File > Exit: every window of the program closes at once and the process
+// ends, but for a window that refuses to close because what it holds would
+// be lost; the process then ends when that window is closed.
 void ExitProgram();
 
 } // namespace hourvane

@@ -7,7 +7,6 @@
 #include "app/widgets/link_label.h"
 #include "app/widgets/twips.h"
 #include "platform/platform_fakes.h"
-#include "support/program_loop.h"
 #include "support/recording_message_sink.h"
 #include "support/window_checks.h"
 
@@ -75,9 +74,9 @@ private slots:
     void helpAboutTwiceGivesOneWindow();
     void showsTheProgramIcon();
     void programIconIsDrawnForEverySizeAndScale();
-    void staysUsableWithoutTheMainWindow();
+    void staysUsableAfterMainCloses();
     // Last: it runs the program's event loop until the program ends.
-    void programEndsWithTheMainWindow();
+    void programEndsWithItsLastWindow();
 
 private:
     QWidget *control(const char *name) const;
@@ -416,9 +415,8 @@ void AboutWindowTest::programIconIsDrawnForEverySizeAndScale() {
     }
 }
 
-void AboutWindowTest::staysUsableWithoutTheMainWindow() {
-    // Closed, the main window would take the About window with it.
-    delete main_;
+void AboutWindowTest::staysUsableAfterMainCloses() {
+    main_->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(main_.isNull());
     QVERIFY(about_->isVisible());
@@ -426,18 +424,26 @@ void AboutWindowTest::staysUsableWithoutTheMainWindow() {
     QCOMPARE(messages_.messages, QList<Message>{kUnavailable});
 }
 
-void AboutWindowTest::programEndsWithTheMainWindow() {
+void AboutWindowTest::programEndsWithItsLastWindow() {
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     int closedAfterMain = -1;
-    bool aboutOpenAfterMain = true;
-    const int code = testing::RunProgramLoop([&] {
+    bool aboutOpenAfterMain = false;
+    QTimer::singleShot(0, this, [&] {
         main_->close();
         closedAfterMain = static_cast<int>(lastClosed.count());
         aboutOpenAfterMain = about_ && about_->isVisible();
+        if (about_) {
+            about_->close();
+        }
     });
+    // The last window's close asks for the end by an event posted for
+    // later; should the program not end, this stops the loop so the test
+    // fails.
+    QTimer::singleShot(10000, this, [] { QCoreApplication::exit(2); });
+    const int code = QApplication::exec();
 
-    QCOMPARE(closedAfterMain, 1);
-    QVERIFY(!aboutOpenAfterMain);
+    QCOMPARE(closedAfterMain, 0);
+    QVERIFY(aboutOpenAfterMain);
     QCOMPARE(lastClosed.count(), 1);
     QCOMPARE(code, 0);
 }

@@ -6,7 +6,6 @@
 #include "app/widgets/text_box.h"
 #include "app/widgets/twips.h"
 #include "app/widgets/window_frame.h"
-#include "support/program_loop.h"
 #include "support/recording_message_sink.h"
 #include "support/window_checks.h"
 
@@ -87,7 +86,7 @@ private slots:
     void programTextIsShownWholeButTypingIsLimited();
     void openingASecondaryWindowTwiceGivesOne();
     void exitClosesEveryWindow();
-    void closingMainEndsTheProgramAsExitDoes();
+    void closingMainLeavesSecondaryWindowsWorking();
 
 private:
     QStringList tabWalk(int steps);
@@ -565,18 +564,19 @@ void MainWindowTest::exitClosesEveryWindow() {
                          [](const QWidget *w) { return w->isVisible(); }));
 }
 
-// Closed by its close box, the main window takes the other windows with it
-// and ends the program, as File > Exit: left open, they would have no way
-// back to the calculator.
-void MainWindowTest::closingMainEndsTheProgramAsExitDoes() {
+// Closed by its close box, the main window goes alone: the program's other
+// windows stay and can be used, and the program ends with the last of them.
+void MainWindowTest::closingMainLeavesSecondaryWindowsWorking() {
     ProbeWindow *probe = windows_->open<ProbeWindow>([] { return new ProbeWindow; });
-    QVERIFY(probe->isVisible());
-    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    QCOMPARE(testing::RunProgramLoop([this] { main_->close(); }), 0);
-    QCOMPARE(quitting.count(), 1);
+    auto *field = new QLineEdit(probe);
+    field->show();
+    main_->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(main_.isNull());
-    QCOMPARE(windows_->find<ProbeWindow>(), nullptr);
+    QVERIFY(probe->isVisible());
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("still here"));
+    QCOMPARE(field->text(), QStringLiteral("still here"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -169,13 +169,6 @@ const QString kSeparate = QStringLiteral(
     "A separate list, not saved for next time; the other copy's list stays as it is. Save As... "
     "keeps this one in a file of your choice.");
 
-// How the program is ended: by File > Exit or by closing the main window.
-void AddEndRows() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("File > Exit") << "exit";
-    QTest::newRow("the main window closed") << "close";
-}
-
 } // namespace
 
 class TimeSumWindowTest : public QObject {
@@ -224,9 +217,7 @@ private slots:
     void keepsAnUnreadableListAside_data();
     void keepsAnUnreadableListAside();
     void tellsOnceWhenTheListCannotBeKept();
-    void endingTheProgramKeepsTheListAndClosesEveryWindow_data();
     void endingTheProgramKeepsTheListAndClosesEveryWindow();
-    void exitLeavesAListThatCannotBeKeptOnTheScreen_data();
     void exitLeavesAListThatCannotBeKeptOnTheScreen();
     void worksFromTheKeyboard();
     void escapeClosesTheWindowKeepingTheList();
@@ -243,7 +234,7 @@ private:
     // Ends the program as the test's row says, by File > Exit or by closing
     // the main window, in its own event loop; the code it ends with, 1 when
     // it goes on.
-    int endProgram(const QString &how);
+    int exitProgram();
     QString keptFile() const {
         return QDir(folder_->path()).filePath(QStringLiteral("time-sum.txt"));
     }
@@ -676,10 +667,11 @@ void TimeSumWindowTest::sendToCalculatorIsDisabledWithoutATimeSet() {
     QVERIFY(!send->isEnabled());
     sum_->action(kClearList)->click();
     QVERIFY(send->isEnabled());
-    // Without the main window there is no calculator to send to. Closed, it
-    // would take the Time Sum with it but for a list that cannot be kept.
-    delete main_;
+    // Without the main window there is no calculator to send to; the Time
+    // Sum stays, as the program's other windows do.
+    main_->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sum_->isVisible());
     QTRY_VERIFY(!send->isEnabled());
     send->click();
     type(QStringLiteral("\n1h"));
@@ -1350,41 +1342,24 @@ void TimeSumWindowTest::tellsOnceWhenTheListCannotBeKept() {
     delete sum_;
 }
 
-int TimeSumWindowTest::endProgram(const QString &how) {
-    return testing::RunProgramLoop([this, how] {
-        if (how == QLatin1String("exit")) {
-            main_->exitItem()->trigger();
-        } else {
-            main_->close();
-        }
-    });
+int TimeSumWindowTest::exitProgram() {
+    return testing::RunProgramLoop([this] { main_->exitItem()->trigger(); });
 }
 
-void TimeSumWindowTest::endingTheProgramKeepsTheListAndClosesEveryWindow_data() {
-    AddEndRows();
-}
-
-// Closing the main window ends the program as File > Exit does: the Time
-// Sum goes with it, its list kept for next time.
+// File > Exit closes the Time Sum with every other window, its list kept
+// for next time.
 void TimeSumWindowTest::endingTheProgramKeepsTheListAndClosesEveryWindow() {
-    QFETCH(QString, how);
     type(QStringLiteral("1h\n2h"));
-    QCOMPARE(endProgram(how), 0);
+    QCOMPARE(exitProgram(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(main_.isNull());
     QVERIFY(sum_.isNull());
     QCOMPARE(FileBytes(keptFile()), QByteArray("1h\n2h\n"));
 }
 
-void TimeSumWindowTest::exitLeavesAListThatCannotBeKeptOnTheScreen_data() {
-    AddEndRows();
-}
-
-// File > Exit, or the main window's close, ends the program only once the
-// list is kept: while it cannot be saved, the window stays on the screen
-// with the list, saying so.
+// File > Exit ends the program only once the list is kept: while it cannot
+// be saved, the window stays on the screen with the list, saying so.
 void TimeSumWindowTest::exitLeavesAListThatCannotBeKeptOnTheScreen() {
-    QFETCH(QString, how);
     closeWindow();
     const QString blocked = QDir(folder_->path()).filePath(QStringLiteral("data"));
     QVERIFY(WriteBytes(blocked, "not a folder"));
@@ -1393,7 +1368,7 @@ void TimeSumWindowTest::exitLeavesAListThatCannotBeKeptOnTheScreen() {
     type(QStringLiteral("1h"));
     QTRY_COMPARE(messages_.messages.size(), 1);
 
-    QCOMPARE(endProgram(how), 1);
+    QCOMPARE(exitProgram(), 1);
     QVERIFY(sum_->isVisible());
     QCOMPARE(messages_.messages.size(), 2);
     QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1h"));

@@ -92,7 +92,7 @@ void WriteChecked(QAbstractButton *choice, bool checked) {
 
 } // namespace
 
-DateCalculationWindow::DateCalculationWindow(Date today, Clock clock)
+DateCalculationWindow::DateCalculationWindow(Clock clock)
     : clock_(clock) {
     // A window to a screen reader, which Qt would take for a filler.
     PresentAs(*this, QAccessible::Window);
@@ -108,7 +108,7 @@ DateCalculationWindow::DateCalculationWindow(Date today, Clock clock)
     chainTabOrder();
     setFixedSize(ToPixels(kClientArea).size());
 
-    write(DateCalculationAtStart(today));
+    write(DateCalculationAtStart(clock_()));
     const auto recompute = [this] { write(ShownFor(inputs(), clock_())); };
     connect(from_, &QLineEdit::textChanged, this, recompute);
     connect(to_, &QLineEdit::textChanged, this, recompute);

@@ -30,9 +30,10 @@ public:
     // The system's clock, or a test's fixed day.
     using Clock = Date (*)();
 
-    // Both dates start on `today`; the dates typed as words ("today",
-    // "tomorrow") are counted from the day `clock` gives as they are read.
-    explicit DateCalculationWindow(Date today, Clock clock = Today);
+    // Both dates start on the day `clock` gives as the window opens; the
+    // dates typed as words ("today", "tomorrow") are counted from the day it
+    // gives as they are read.
+    explicit DateCalculationWindow(Clock clock = Today);
 
     DateField *fromDate() const { return from_; }
     DateField *toDate() const { return to_; }

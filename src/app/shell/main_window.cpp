@@ -154,8 +154,7 @@ void MainWindow::openTimeSum() {
 }
 
 void MainWindow::openDateCalculation() {
-    services_.windows.open<DateCalculationWindow>(
-        [] { return new DateCalculationWindow(Today()); });
+    services_.windows.open<DateCalculationWindow>([] { return new DateCalculationWindow(); });
 }
 
 void MainWindow::openAbout() {

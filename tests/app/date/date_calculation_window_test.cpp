@@ -39,7 +39,7 @@ constexpr Date kToday = *Date::Of({2024, 1, 31});
 // Opens the window on that day, with a clock that keeps to it.
 DateCalculationWindow *OpenOnTheTestsDay(WindowOpener &windows) {
     return windows.open<DateCalculationWindow>(
-        [] { return new DateCalculationWindow(kToday, [] { return kToday; }); });
+        [] { return new DateCalculationWindow([] { return kToday; }); });
 }
 
 } // namespace

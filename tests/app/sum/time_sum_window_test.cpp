@@ -217,6 +217,7 @@ private slots:
     void keepsAnUnreadableListAside_data();
     void keepsAnUnreadableListAside();
     void tellsOnceWhenTheListCannotBeKept();
+    void leavesNothingInTheWorkingFolderWithoutADataFolder();
     void endingTheProgramKeepsTheListAndClosesEveryWindow();
     void exitLeavesAListThatCannotBeKeptOnTheScreen();
     void worksFromTheKeyboard();
@@ -1333,13 +1334,37 @@ void TimeSumWindowTest::tellsOnceWhenTheListCannotBeKept() {
     QVERIFY(!sum_->close());
     QCOMPARE(messages_.messages.size(), 2);
     QCOMPARE(sum_->durations()->toPlainText(), QStringLiteral("1h\n2h"));
+    // A line typed since is as unkept: the next close refuses again.
+    type(QStringLiteral("\n3h"));
+    QVERIFY(!sum_->close());
+    QCOMPARE(messages_.messages.size(), 3);
     // Saved elsewhere, the list may go.
     const QString elsewhere = QDir(folder_->path()).filePath(QStringLiteral("elsewhere.txt"));
     dialogs_.toSave = elsewhere;
     sum_->action(kSaveList)->click();
-    QCOMPARE(FileBytes(elsewhere), QByteArray("1h\n2h\n"));
+    QCOMPARE(FileBytes(elsewhere), QByteArray("1h\n2h\n3h\n"));
     QVERIFY(sum_->close());
     delete sum_;
+}
+
+// A system that names no folder for the program's data leaves the list
+// unkept, and nothing of it goes where the program was started from.
+void TimeSumWindowTest::leavesNothingInTheWorkingFolderWithoutADataFolder() {
+    closeWindow();
+    QTemporaryDir working;
+    QVERIFY(working.isValid());
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    sum_ = new TimeSumWindow(messages_, {QString(), dialogs_, nullptr});
+    sum_->show();
+    type(QStringLiteral("1h"));
+    const QStringList left =
+        QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY(!sum_->close());
+    QVERIFY(sum_->close());
+    delete sum_;
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(left, QStringList());
 }
 
 int TimeSumWindowTest::exitProgram() {

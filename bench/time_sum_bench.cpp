@@ -98,8 +98,9 @@ void GetlineAlone(benchmark::State &state) {
     }
 }
 
-// What the command line does: each line read and added, the first one
-// without a byte-order mark, and the texts of the total.
+// What the command line does once the list's text is decoded: each line
+// read and added, and the texts of the total. The file is UTF-8 without a
+// byte-order mark, which the decoder passes through as it is.
 void ReadAndSumFile(benchmark::State &state) {
     const std::filesystem::path &path = FilePath();
     for (auto _ : state) {
@@ -107,11 +108,8 @@ void ReadAndSumFile(benchmark::State &state) {
         std::string line;
         ExactSum sum;
         std::size_t notCounted = 0;
-        bool first = true;
         while (std::getline(in, line)) {
-            const LineReading reading =
-                ReadSumLine(first ? WithoutByteOrderMark(line) : std::string_view(line));
-            first = false;
+            const LineReading reading = ReadSumLine(line);
             sum.add(reading);
             notCounted += std::holds_alternative<NotCounted>(reading) ? 1 : 0;
         }

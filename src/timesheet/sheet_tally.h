@@ -1,0 +1,57 @@
+#pragma once
+
+#include "timesheet/sheet_row.h"
+#include "timesheet/sheet_rules.h"
+
+#include <cstdint>
+
+namespace hourvane {
+
+// A sheet's totals, in microseconds.
+struct SheetTotals {
+    std::int64_t worked = 0;   // the rows' worked time, each rounded by the rules
+    std::int64_t regular = 0;  // worked less overtime
+    std::int64_t overtime = 0; // the days' overtime and the weeks'
+    std::int64_t days = 0;     // the rows' dates, and each row without one
+    std::int64_t rows = 0;     // the rows counted
+    // The worked time has reached 10^9 hours: no number is shown.
+    bool tooLarge = false;
+    // A weekly threshold is set and a counted row has no date, so that no
+    // week can be told: regular and overtime are not known.
+    bool weeklyNeedsDates = false;
+
+    friend bool operator==(const SheetTotals &, const SheetTotals &) = default;
+};
+
+// The totals of a sheet's counted rows under its rules, kept as rows are
+// added and taken back in any order (as ExactSum keeps the Time Sum's), so
+// that a changed row costs what it touches: its day and its week. Rows of
+// one date are one day, a row without a date a day of its own; weeks are
+// the ISO weeks (Monday to Sunday) of the rows' dates. A day's overtime is
+// its worked time above the daily threshold, the rest its regular time; a
+// week's overtime is its days' regular time above the weekly threshold.
+class SheetTally {
+public:
+    explicit SheetTally(SheetRules rules = {});
+
+    const SheetRules &rules() const;
+
+    // Adds a counted row, its worked time rounded by the rules.
+    void add(const SheetRow &row);
+    // Takes back a row that was added.
+    void remove(const SheetRow &row);
+
+    // The same for a row's reading; only a counted row changes the tally.
+    void add(const RowReading &reading);
+    void remove(const RowReading &reading);
+
+    SheetTotals totals() const;
+
+private:
+    // Left to the implementation: the days' and the weeks' worked time,
+    // and the running totals, kept wide enough that no count of rows
+    // overflows them on the way.
+    SheetRules rules_;
+};
+
+} // namespace hourvane

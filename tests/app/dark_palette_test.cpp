@@ -149,7 +149,7 @@ void DarkPaletteTest::contrastFollowsTheDefinition() {
 void DarkPaletteTest::everyTextIsLegible_data() {
     QTest::addColumn<QString>("window");
     for (const char *window :
-         {"Main", "Date", "Information", "frmAbout", "TimeSum", "DateCalculation"}) {
+         {"Main", "Date", "Information", "frmAbout", "TimeSum", "DateCalculation", "Timesheet"}) {
         QTest::newRow(window) << window;
     }
 }

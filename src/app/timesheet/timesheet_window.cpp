@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <cstddef>
 #include <string>
@@ -49,10 +50,9 @@ QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const char *name, co
     list->setToolTip(QString::fromLatin1(tooltip));
     list->setAccessibleName(QString::fromLatin1(accessibleName));
     list->view()->setAccessibleName(QString::fromLatin1(accessibleName));
-    if (caption != nullptr) {
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        caption->setBuddy(list);
-    }
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption->setAccessibleName(QString::fromLatin1(accessibleName));
+    caption->setBuddy(list);
     return list;
 }
 
@@ -204,11 +204,9 @@ void TimesheetWindow::buildClock(QBoxLayout &layout) {
     grid->setHorizontalSpacing(gap);
     grid->setVerticalSpacing(gap);
     clockTime_ = MakeTextBox(this, kClockTime, kInputStyle);
-    clockSign_ =
-        MakeChoiceList(this, nullptr, kClockSignName, kClockSignTooltip, kClockSignAccessibleName);
-    for (const char *item : kClockSignItems) {
-        clockSign_->addItem(QString::fromLatin1(item));
-    }
+    clockAdd_ = MakeOption(this, kClockAdd);
+    clockSubtract_ = MakeOption(this, kClockSubtract);
+    clockAdd_->setChecked(true);
     clockStep_ = MakeTextBox(this, kClockStep, kInputStyle);
     reached_ = MakeTextBox(this, kReached, kFieldStyle);
     reachedDays_ = MakeTextBox(this, kReachedDays, kFieldStyle);
@@ -223,10 +221,15 @@ void TimesheetWindow::buildClock(QBoxLayout &layout) {
         field->setDropsBlanksAroundPastes(true);
         connect(field, &QLineEdit::textChanged, this, &TimesheetWindow::showAfresh);
     }
-    connect(clockSign_, &QComboBox::currentIndexChanged, this, &TimesheetWindow::showAfresh);
+    // Of the two choices, the one the user leaves reports the change.
+    connect(clockAdd_, &QRadioButton::toggled, this, &TimesheetWindow::showAfresh);
     grid->addWidget(MakeCaption(this, kClockTimeCaption, clockTime_), 0, 0);
     grid->addWidget(clockTime_, 0, 1);
-    grid->addWidget(clockSign_, 0, 2);
+    auto *sign = new QHBoxLayout;
+    sign->setSpacing(gap);
+    sign->addWidget(clockAdd_);
+    sign->addWidget(clockSubtract_);
+    grid->addLayout(sign, 0, 2);
     grid->addWidget(clockStep_, 0, 3);
     grid->addWidget(MakeCaption(this, kReachedCaption, reached_), 0, 4);
     grid->addWidget(reached_, 0, 5);
@@ -273,8 +276,8 @@ void TimesheetWindow::chainTabOrder() {
     // two to a row, the clock strip, then what can be done.
     QList<QWidget *> chain{table_, step_, mode_, daily_, weekly_};
     chain.append(QList<QWidget *>(results_.cbegin(), results_.cend()));
-    chain.append(
-        {clockTime_, clockSign_, clockStep_, reached_, reachedDays_, spanFrom_, spanTo_, span_});
+    chain.append({clockTime_, clockAdd_, clockSubtract_, clockStep_, reached_, reachedDays_,
+                  spanFrom_, spanTo_, span_});
     chain.append(QList<QWidget *>(actions_.cbegin(), actions_.cend()));
     SetTabOrder(chain);
 }
@@ -301,7 +304,7 @@ SheetSettings TimesheetWindow::settings() const {
 
 ClockInputs TimesheetWindow::clockInputs() const {
     return {.time = TextOf(clockTime_),
-            .subtract = clockSign_->currentIndex() == 1,
+            .subtract = clockSubtract_->isChecked(),
             .duration = TextOf(clockStep_),
             .from = TextOf(spanFrom_),
             .to = TextOf(spanTo_)};

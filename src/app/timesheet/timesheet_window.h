@@ -12,6 +12,7 @@ class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
 namespace hourvane {
 
@@ -49,7 +50,8 @@ public:
     TextBox *dailyThreshold() const { return daily_; }
     TextBox *weeklyThreshold() const { return weekly_; }
     TextBox *clockTime() const { return clockTime_; }
-    QComboBox *clockSign() const { return clockSign_; }
+    QRadioButton *clockAdd() const { return clockAdd_; }
+    QRadioButton *clockSubtract() const { return clockSubtract_; }
     TextBox *clockStep() const { return clockStep_; }
     TextBox *reached() const { return reached_; }
     TextBox *reachedDays() const { return reachedDays_; }
@@ -103,7 +105,8 @@ private:
     std::array<TextBox *, timesheet_layout::kResultCount> results_{};
     QLabel *totalsNote_ = nullptr;
     TextBox *clockTime_ = nullptr;
-    QComboBox *clockSign_ = nullptr;
+    QRadioButton *clockAdd_ = nullptr;
+    QRadioButton *clockSubtract_ = nullptr;
     TextBox *clockStep_ = nullptr;
     TextBox *reached_ = nullptr;
     TextBox *reachedDays_ = nullptr;

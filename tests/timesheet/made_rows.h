@@ -44,16 +44,4 @@ constexpr SheetRow MadeRow(std::optional<Date> date, TimeOfDay in, TimeOfDay out
             .nextDay = nextDay};
 }
 
-// A row of the given worked time from midnight, for the totals, which
-// read only a row's date and worked time.
-constexpr SheetRow Worked(std::optional<Date> date, std::int64_t worked) {
-    const std::int64_t seconds = worked / kMicrosecondsPerSecond;
-    return {.date = date,
-            .in = At(0, 0),
-            .out = TimeOfDay{static_cast<std::int32_t>(seconds)},
-            .breakMicroseconds = std::nullopt,
-            .worked = worked,
-            .nextDay = false};
-}
-
 } // namespace hourvane

@@ -1,7 +1,7 @@
 #include "app/timesheet/timesheet_window.h"
 
 #include "app/common/file_dialogs.h"
-#include "app/sum/list_file.h"
+#include "app/common/text_file.h"
 #include "app/timesheet/sheet_files.h"
 #include "app/timesheet/sheet_model.h"
 #include "app/timesheet/sheet_table.h"
@@ -355,8 +355,8 @@ void TimesheetWindow::openSheet() {
         return;
     }
     dialogFolder_.used(path);
-    const auto read = ReadListFile(path);
-    if (const auto *problem = std::get_if<ListFileProblem>(&read)) {
+    const auto read = ReadTextFile(path);
+    if (const auto *problem = std::get_if<TextFileProblem>(&read)) {
         messages_.show(this, SheetNotOpenedMessage(path, Described(*problem)));
         return;
     }

@@ -39,8 +39,8 @@ enum class SheetUse {
 
 // The note above the table of a sheet another copy holds.
 inline constexpr std::string_view kSheetOpenElsewhere =
-    "This sheet is open in another copy of Hourvane, which keeps it: it is shown as last "
-    "saved and cannot be changed here.";
+    "This sheet is open in the Timesheet of another copy of Hourvane v2, which saves it. It is "
+    "shown here as last saved, and cannot be changed.";
 
 // The totals fields under the table, and the note beside them that says why
 // a figure is missing.

@@ -1,15 +1,11 @@
 #include "shown/sum_shown.h"
 #include "shown/timesheet_shown.h"
-#include "timesheet/clock_arithmetic.h"
-#include "timesheet/sheet_duration.h"
 #include "timesheet/sheet_texts.h"
-#include "timesheet/time_of_day.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace hourvane {
 
@@ -31,16 +27,6 @@ void PrintTo(const RowShown &shown, std::ostream *out) {
 }
 
 namespace {
-
-// The reason the core gives for a text that is no duration, which the
-// window puts after the field's name.
-std::string DurationReason(std::string_view text) {
-    return std::string(std::get<NotADuration>(ReadUnsignedDuration(text)).reason);
-}
-
-std::string TimeReason(std::string_view text) {
-    return std::string(std::get<NotATime>(ReadTimeOfDay(text)).reason);
-}
 
 constexpr std::int64_t kMinute = 60'000'000;
 constexpr std::int64_t kHour = 60 * kMinute;
@@ -119,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .workedHours = "9.00",
                    .days = "1",
                    .rows = "1",
-                   .note = "daily: " + DurationReason("8"),
+                   .note = "daily: plain number: write 30m, 1h or 0:30",
                    .lines = "worked 9:00:00\nhours 9.00\ndays 1\nrows 1\n"}},
         TotalsRow{"both thresholds no duration, and dates missing",
                   {.worked = kHour, .days = 1, .rows = 1, .weeklyNeedsDates = true},
@@ -128,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                    .workedHours = "1.00",
                    .days = "1",
                    .rows = "1",
-                   .note = "daily: " + DurationReason("+1h") + "; weekly: " + DurationReason("40"),
+                   .note = "daily: sign: write the duration alone, as 30m; weekly: plain number: "
+                           "write 30m, 1h or "
+                           "0:30",
                    .lines = "worked 1:00:00\nhours 1.00\ndays 1\nrows 1\n"}},
         TotalsRow{"a total too large",
                   {.worked = 0, .days = 2, .rows = 2, .tooLarge = true},
@@ -177,17 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
         ClockRow{{.from = "22:30", .to = "06:15"}, {.span = "7:45:00"}},
         ClockRow{{.from = "9:00", .to = "9:00"}, {.span = "0:00:00"}},
         ClockRow{{.time = "25:00", .subtract = false, .duration = "1h"},
-                 {.note = "time: " + TimeReason("25:00")}},
+                 {.note = "time: hour past 23"}},
         ClockRow{{.time = "9:00", .subtract = false, .duration = "30"},
-                 {.note = "duration: " +
-                          std::string(std::get<NotADuration>(ReadSignedDuration("+30")).reason)}},
-        ClockRow{{.time = "", .subtract = false, .duration = "1h", .from = "9:00", .to = "13pm"},
-                 {.note = "time: " + TimeReason("") + "; to: " + TimeReason("13pm")}},
+                 {.note = "duration: plain number: write 30m, 1h or 0:30"}},
+        ClockRow{
+            {.time = "", .subtract = false, .duration = "1h", .from = "9:00", .to = "13pm"},
+            {.note = "time: not a time: write 9:00, 9am or 0930; to: 12-hour clock goes to 12"}},
         ClockRow{
             {.time = "23:00", .subtract = false, .duration = "2h", .from = "24:00", .to = "1:00"},
             {.reached = "01:00:00",
              .days = "+1",
-             .note = "from: " + std::string(std::get<NotATime>(ReadClockTime("24:00")).reason)}}));
+             .note = "from: 24:00 ends the day: write 0:00"}}));
 
 struct RowRow {
     const char *name;

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <cstddef>
 #include <string>
 #include <variant>
@@ -87,6 +89,15 @@ int StepOfItem(int index) {
     return index >= 1 && item < kRoundingSteps.size() ? kRoundingSteps[item] : 0;
 }
 
+int ItemOfStep(int minutes) {
+    for (std::size_t i = 0; i < kRoundingSteps.size(); ++i) {
+        if (kRoundingSteps[i] == minutes) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
 std::string TextOf(const TextBox *field) {
     return field->text().toStdString();
 }
@@ -96,7 +107,9 @@ std::string TextOf(const TextBox *field) {
 TimesheetWindow::TimesheetWindow(MessageSink &messages, const TimesheetSetup &setup)
     : messages_(messages)
     , dialogs_(setup.dialogs)
-    , dialogFolder_(setup.dataFolder) {
+    , dialogFolder_(setup.dataFolder)
+    , keeper_(
+          setup.dataFolder, [this] { return sheetToKeep(); }, setup.lock) {
     // A window to a screen reader, which Qt would take for a filler.
     PresentAs(*this, QAccessible::Window);
     setObjectName(QStringLiteral("Timesheet"));
@@ -104,8 +117,17 @@ TimesheetWindow::TimesheetWindow(MessageSink &messages, const TimesheetSetup &se
     model_ = new SheetModel(this);
     build();
     chainTabOrder();
-    connect(model_, &SheetModel::sheetChanged, this, &TimesheetWindow::showAfresh);
-    showAfresh();
+    connect(model_, &SheetModel::sheetChanged, this, [this] {
+        keeper_.changed();
+        closeRefused_ = false;
+        showAfresh();
+    });
+    connect(&keeper_, &SheetKeeper::keepingFailed, this,
+            [this] { messages_.show(this, SheetNotKeptMessage(keeper_.storage().path())); });
+    // Ended by File > Exit or by the session, the program keeps the sheet
+    // before the windows go.
+    connect(qApp, &QCoreApplication::aboutToQuit, &keeper_, &SheetKeeper::keepNow);
+    restore();
 
     setMinimumSize(ToPixels(kLeastClient).size());
     resize(ToPixels(kStartClient).size());
@@ -113,7 +135,70 @@ TimesheetWindow::TimesheetWindow(MessageSink &messages, const TimesheetSetup &se
     table_->setFocus();
 }
 
-TimesheetWindow::~TimesheetWindow() = default;
+TimesheetWindow::~TimesheetWindow() {
+    keeper_.keepNow();
+}
+
+void TimesheetWindow::restore() {
+    if (!keeper_.take()) {
+        use_ = SheetUse::OpenElsewhere;
+        showKept(keeper_.storage().look());
+        return;
+    }
+    const RestoredSheet restored = keeper_.restore();
+    if (const auto *unreadable = std::get_if<UnreadableSheet>(&restored)) {
+        restoreMessage_ = UnreadableSheetMessage(*unreadable);
+        showKept({});
+    } else {
+        showKept(std::get<KeptTimesheet>(restored));
+    }
+    // What the window opens with is what is kept: nothing new to write.
+    keeper_.keptAlready();
+}
+
+void TimesheetWindow::showKept(const KeptTimesheet &kept) {
+    const SheetSettings &settings = kept.settings;
+    {
+        // The rows are counted once, by the kept rules, below.
+        const QSignalBlocker quietStep(step_);
+        const QSignalBlocker quietMode(mode_);
+        const QSignalBlocker quietDaily(daily_);
+        const QSignalBlocker quietWeekly(weekly_);
+        step_->setCurrentIndex(ItemOfStep(settings.rounding.stepMinutes));
+        mode_->setCurrentIndex(static_cast<int>(settings.rounding.mode));
+        daily_->setText(ToQString(settings.daily));
+        weekly_->setText(ToQString(settings.weekly));
+    }
+    model_->setRules(RulesOf(this->settings()));
+    model_->setSheet(kept.rows);
+    showAfresh();
+}
+
+KeptTimesheet TimesheetWindow::sheetToKeep() const {
+    return {model_->sheet(), settings()};
+}
+
+void TimesheetWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (restoreMessage_) {
+        // Over the window, once it can be seen.
+        QTimer::singleShot(0, this,
+                           [this, message = *restoreMessage_] { messages_.show(this, message); });
+        restoreMessage_.reset();
+    }
+}
+
+void TimesheetWindow::closeEvent(QCloseEvent *event) {
+    if (keeper_.keepNow() || closeRefused_) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // The sheet exists nowhere else: the first close leaves the window
+    // open, with a message that offers Save As; closing again lets it go.
+    closeRefused_ = true;
+    event->ignore();
+    messages_.show(this, SheetNotKeptMessage(keeper_.storage().path()));
+}
 
 void TimesheetWindow::build() {
     const int edge = TwipsToPixels(kEdgeTwips);
@@ -314,6 +399,8 @@ void TimesheetWindow::settingsChanged() {
     // The sheet's own signal shows the totals it comes to; rules that are
     // the same show the thresholds' problems all the same.
     model_->setRules(RulesOf(settings()));
+    // Kept with the sheet, as a change of its rows is.
+    keeper_.changed();
     showAfresh();
 }
 

@@ -2,11 +2,13 @@
 
 #include "app/common/dialog_folder.h"
 #include "app/common/message_sink.h"
+#include "app/timesheet/sheet_keeper.h"
 #include "app/timesheet/timesheet_layout.h"
 #include "shown/timesheet_shown.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QBoxLayout;
 class QComboBox;
@@ -28,12 +30,18 @@ struct TimesheetSetup {
     QString dataFolder;
     // Where Open, Save As and Export CSV ask which file.
     FileDialogs &dialogs;
+    // The claim of this copy of the program on the kept sheet, which tests
+    // stand in for; by default the lock file beside the sheet.
+    ListLock *lock = nullptr;
 };
 
 // The Timesheet: rows of clock times, in and out with a break, each row's
 // worked time beside it and the sheet's totals below under its rounding and
 // overtime rules; a clock strip for a time plus a duration and the span
-// between two times.
+// between two times. The sheet and its settings are kept as they change
+// and come back when the window opens again, also after the program was
+// ended in any way; while another running copy holds them, the window shows
+// them as last saved and read-only.
 class TimesheetWindow : public QWidget {
     Q_OBJECT
 
@@ -61,8 +69,14 @@ public:
     QLabel *clockNote() const { return clockNote_; }
     QLabel *sheetNote() const { return sheetNote_; }
     QPushButton *action(timesheet_layout::Action which) const { return actions_.at(which); }
+    // The file the sheet is kept in.
+    QString keptAt() const { return keeper_.storage().path(); }
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    // Keeps the sheet; a sheet that could not be kept keeps the window open
+    // once, with a message.
+    void closeEvent(QCloseEvent *event) override;
     // Enter presses the focused button; Escape closes the window.
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -73,6 +87,12 @@ private:
     void buildClock(QBoxLayout &layout);
     void buildActions(QBoxLayout &layout);
     void chainTabOrder();
+
+    // Shows the sheet kept last time, or as last saved while another copy
+    // holds it.
+    void restore();
+    void showKept(const KeptTimesheet &kept);
+    KeptTimesheet sheetToKeep() const;
 
     SheetSettings settings() const;
     ClockInputs clockInputs() const;
@@ -92,6 +112,10 @@ private:
     MessageSink &messages_;
     FileDialogs &dialogs_;
     DialogFolder dialogFolder_;
+    SheetKeeper keeper_;
+    std::optional<Message> restoreMessage_;
+    // Closing was refused once because the sheet could not be kept.
+    bool closeRefused_ = false;
     SheetUse use_ = SheetUse::Kept;
     TimesheetShown shown_;
 

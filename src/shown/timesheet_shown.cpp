@@ -33,44 +33,40 @@ void AppendLine(std::string &lines, std::string_view name, std::string_view valu
     lines.append(name).append(" ").append(value).append("\n");
 }
 
-// The time reached from a time by a step, or why a field does not read;
-// nothing while the row is left empty.
+// Why a field typed into does not read; a field still empty is only not
+// yet typed, and says nothing.
+template <typename Check, typename Refusal>
+void NoteProblem(std::string_view name, std::string_view text, const Check &check,
+                 std::string &note) {
+    if (const auto *refused = std::get_if<Refusal>(&check); refused != nullptr && !IsBlank(text)) {
+        AppendNote(note, Problem(name, refused->reason));
+    }
+}
+
+// The time reached from a time by a step, once both read.
 void ShowReached(const ClockInputs &inputs, ClockShown &shown) {
-    if (IsBlank(inputs.time) && IsBlank(inputs.duration)) {
-        return;
-    }
     const TimeCheck time = ReadClockTime(inputs.time);
-    if (const auto *notTime = std::get_if<NotATime>(&time)) {
-        AppendNote(shown.note, Problem("time", notTime->reason));
-    }
-    // The sign is the choice beside the field; the core reads it first.
-    const std::string step = std::string(inputs.subtract ? "-" : "+").append(inputs.duration);
-    const DurationCheck duration = ReadSignedDuration(step);
-    if (const auto *notDuration = std::get_if<NotADuration>(&duration)) {
-        AppendNote(shown.note, Problem("duration", notDuration->reason));
-    }
+    NoteProblem<TimeCheck, NotATime>("time", inputs.time, time, shown.note);
+    // The sign is the choice beside the field, so the field holds none: a
+    // sign typed there is refused with its reason, not read against the
+    // choice.
+    const DurationCheck duration = ReadUnsignedDuration(inputs.duration);
+    NoteProblem<DurationCheck, NotADuration>("duration", inputs.duration, duration, shown.note);
     const auto *from = std::get_if<TimeOfDay>(&time);
     const auto *by = std::get_if<std::int64_t>(&duration);
     if (from == nullptr || by == nullptr) {
         return;
     }
-    const ClockReading reached = AddToClock(*from, *by);
+    const ClockReading reached = AddToClock(*from, inputs.subtract ? -*by : *by);
     shown.reached = ShowTimeOfDay(reached.microsecondsOfDay);
     shown.days = ShowDayOffset(reached.days);
 }
 
 void ShowSpan(const ClockInputs &inputs, ClockShown &shown) {
-    if (IsBlank(inputs.from) && IsBlank(inputs.to)) {
-        return;
-    }
     const TimeCheck from = ReadClockTime(inputs.from);
     const TimeCheck to = ReadClockTime(inputs.to);
-    if (const auto *notTime = std::get_if<NotATime>(&from)) {
-        AppendNote(shown.note, Problem("from", notTime->reason));
-    }
-    if (const auto *notTime = std::get_if<NotATime>(&to)) {
-        AppendNote(shown.note, Problem("to", notTime->reason));
-    }
+    NoteProblem<TimeCheck, NotATime>("from", inputs.from, from, shown.note);
+    NoteProblem<TimeCheck, NotATime>("to", inputs.to, to, shown.note);
     const auto *start = std::get_if<TimeOfDay>(&from);
     const auto *end = std::get_if<TimeOfDay>(&to);
     if (start != nullptr && end != nullptr) {

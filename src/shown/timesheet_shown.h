@@ -81,8 +81,8 @@ struct ClockInputs {
 };
 
 // What the clock strip shows: the time reached and its day offset, the span
-// between the two times, and why a field does not read. A row left empty
-// shows nothing and no problem.
+// between the two times, and why a field typed into does not read. A field
+// left empty is not yet typed: its row shows no result, and no problem.
 struct ClockShown {
     std::string reached{}; // "06:15:00"
     std::string days{};    // "+1"

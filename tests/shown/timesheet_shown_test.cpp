@@ -168,9 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {.note = "time: hour past 23"}},
         ClockRow{{.time = "9:00", .subtract = false, .duration = "30"},
                  {.note = "duration: plain number: write 30m, 1h or 0:30"}},
-        ClockRow{
-            {.time = "", .subtract = false, .duration = "1h", .from = "9:00", .to = "13pm"},
-            {.note = "time: not a time: write 9:00, 9am or 0930; to: 12-hour clock goes to 12"}},
+        ClockRow{{.time = "", .subtract = false, .duration = "1h", .from = "9:00", .to = "13pm"},
+                 {.note = "to: 12-hour clock goes to 12"}},
+        ClockRow{{.time = "", .subtract = false, .duration = "", .from = "9:00", .to = ""}, {}},
+        ClockRow{{.time = "7", .subtract = true, .duration = "+1h", .from = "", .to = ""},
+                 {.note = "time: no am or pm: write 9am or 9:00; duration: sign: write the "
+                          "duration alone, as 30m"}},
         ClockRow{
             {.time = "23:00", .subtract = false, .duration = "2h", .from = "24:00", .to = "1:00"},
             {.reached = "01:00:00",

@@ -2,14 +2,21 @@
 
 #include "app/timesheet/sheet_model.h"
 #include "app/timesheet/timesheet_layout.h"
+#include "app/widgets/core_text.h"
+#include "app/widgets/fonts.h"
 #include "app/widgets/keys.h"
+#include "shown/sum_shown.h"
+#include "shown/timesheet_shown.h"
 #include "timesheet/sheet_cells.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <string>
 
 namespace hourvane {
@@ -66,9 +73,22 @@ SheetTable::SheetTable(SheetModel &model, QWidget *parent)
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(verticalHeader()->minimumSectionSize() + 4);
     horizontalHeader()->setHighlightSections(false);
+    setFont(MakeFont(kTableFont));
     for (int column = 0; column < kColumnCount; ++column) {
         setColumnWidth(column, TwipsToPixels(kColumns[static_cast<std::size_t>(column)].width));
     }
+    // The computed cells show whole whatever they hold, in any font.
+    const QFontMetrics metrics(font());
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) +
+                        TwipsToPixels(kCellPaddingTwips);
+    setColumnWidth(
+        kWorkedColumn,
+        std::max({columnWidth(kWorkedColumn),
+                  metrics.horizontalAdvance(ToQString(kNotCountedMark)) + padding,
+                  metrics.horizontalAdvance(QString::fromLatin1(kWidestWorked)) + padding}));
+    setColumnWidth(kNextDayColumn,
+                   std::max(columnWidth(kNextDayColumn),
+                            metrics.horizontalAdvance(ToQString(kNextDayMark)) + padding));
     horizontalHeader()->setSectionResizeMode(kNoteColumn, QHeaderView::Stretch);
     setCurrentIndex(model_.index(0, kDateColumn));
 }

@@ -52,6 +52,10 @@ enum Column : int {
     kColumnCount
 };
 inline constexpr int kTypedColumns = kNoteColumn + 1;
+// The widest a row's worked time gets, which its column shows whole, and
+// the room beside a cell's text.
+inline constexpr const char *kWidestWorked = "23:59:59.999999";
+inline constexpr int kCellPaddingTwips = 180;
 
 struct ColumnSpec {
     const char *heading;

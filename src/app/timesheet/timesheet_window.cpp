@@ -215,7 +215,6 @@ void TimesheetWindow::build() {
     table_->setObjectName(QString::fromLatin1(kSheetName));
     table_->setToolTip(QString::fromLatin1(kSheetTooltip));
     table_->setAccessibleName(QString::fromLatin1(kSheetAccessibleName));
-    table_->setFont(MakeFont(kTableFont));
     layout->addWidget(MakeCaption(this, kSheetCaption, table_));
     layout->addWidget(table_, 1);
 
@@ -322,7 +321,10 @@ void TimesheetWindow::buildClock(QBoxLayout &layout) {
     grid->addWidget(reachedDays_, 0, 7);
     grid->addWidget(MakeCaption(this, kSpanFromCaption, spanFrom_), 1, 0);
     grid->addWidget(spanFrom_, 1, 1);
-    grid->addWidget(MakeCaption(this, kSpanToCaption, spanTo_), 1, 2);
+    QLabel *toCaption = MakeCaption(this, kSpanToCaption, spanTo_);
+    // Beside its field, under the choice of plus or minus.
+    toCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(toCaption, 1, 2);
     grid->addWidget(spanTo_, 1, 3);
     grid->addWidget(MakeCaption(this, kSpanCaption, span_), 1, 4);
     grid->addWidget(span_, 1, 5);

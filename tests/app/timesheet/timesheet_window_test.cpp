@@ -128,6 +128,8 @@ private slots:
     void keepsTheSheetWhenTheProgramIsKilled();
     void showsTheSheetReadOnlyWhileAnotherCopyHoldsIt();
     void keepsAnUnreadableSheetAside();
+    void worksFromTheKeyboardAlone();
+    void escapeClosesTheWindowKeepingTheSheet();
     void opensOnceFromTheOptionsMenuAfterDateCalculation();
 
 private:
@@ -634,6 +636,54 @@ void TimesheetWindowTest::keepsAnUnreadableSheetAside() {
                  .arg(QDir::toNativeSeparators(keptAs)));
     QCOMPARE(FileBytes(keptAs), QByteArray("\t9:00\t17:00\xff\n"));
     QCOMPARE(SheetLines(rows()), QStringLiteral("||||||"));
+}
+
+void TimesheetWindowTest::worksFromTheKeyboardAlone() {
+    // A row typed, then Tab through the cells and on through every control
+    // below, top to bottom; of plus and minus, the one chosen.
+    TypeRow({"", "9:00", "17:00"});
+    for (int cell = 0; cell < kTypedColumns; ++cell) {
+        Press(Qt::Key_Tab);
+    }
+    QStringList names{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 24; ++i) {
+        Press(Qt::Key_Tab);
+        names << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(names.join(QLatin1Char(' ')),
+             QStringLiteral("RoundingStep RoundingMode Daily Weekly Worked WorkedHours Regular "
+                            "RegularHours Overtime OvertimeHours Days RowsCounted ClockTime "
+                            "ClockAdd ClockStep Reached ReachedDays SpanFrom SpanTo Span "
+                            "CopyTotals ExportCsv OpenSheet SaveSheet ClearSheet"));
+    // Access keys reach the fields by their captions, the sheet too, and
+    // Enter presses the button that has the focus.
+    QTest::keyClick(sheet_, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), sheet_->dailyThreshold());
+    Type(QStringLiteral("7h"));
+    QCOMPARE(sheet_->result(kOvertime)->text(), QStringLiteral("1:00:00"));
+    QTest::keyClick(sheet_, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), sheet_->clockTime());
+    QTest::keyClick(sheet_, Qt::Key_H, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), sheet_->sheet());
+    sheet_->action(kClearSheet)->setFocus();
+    Press(Qt::Key_Return);
+    QCOMPARE(SheetLines(rows()), QStringLiteral("||||||"));
+}
+
+void TimesheetWindowTest::escapeClosesTheWindowKeepingTheSheet() {
+    sheet_->sheet()->setCurrentIndex(rows().index(0, kInColumn));
+    Type(QStringLiteral("9:00"));
+    // Escape in a cell being typed into takes the typing back, and leaves
+    // the window open.
+    Press(Qt::Key_Escape);
+    QVERIFY(sheet_->isVisible());
+    QCOMPARE(RowLine(rows(), 0), QStringLiteral("||||||"));
+    TypeRow({"9:00", "10:00"});
+    Press(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sheet_.isNull());
+    QCOMPARE(FileBytes(keptFile()), QByteArray("\t9:00\t10:00\t\t\n"));
+    QVERIFY(messages_.messages.isEmpty());
 }
 
 void TimesheetWindowTest::opensOnceFromTheOptionsMenuAfterDateCalculation() {

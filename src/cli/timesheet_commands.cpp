@@ -95,9 +95,9 @@ std::optional<std::optional<std::int64_t>> ReadThreshold(std::string_view text) 
     return std::nullopt;
 }
 
+// The reader's reason, which says how to write it.
 std::optional<std::string> DurationReason(std::string_view text) {
-    std::string reason(std::get<NotADuration>(ReadUnsignedDuration(text)).reason);
-    return reason + ": write a duration, as 8h, 7h 30m or 7:30";
+    return std::string(std::get<NotADuration>(ReadUnsignedDuration(text)).reason);
 }
 
 constexpr Reading<std::optional<std::int64_t>> kThresholdReading{
@@ -162,7 +162,7 @@ std::optional<std::string> AddRows(const std::string &name, ActionContext &conte
         }
         const RowReading reading = ReadRowLine(line->text);
         if (const auto *refusal = std::get_if<RowRefusal>(&reading)) {
-            context.notCounted.add(name, number, RowReasonText(*refusal));
+            context.notCounted.addMade(name, number, RowReasonText(*refusal));
         } else if (const auto *row = std::get_if<SheetRow>(&reading); row && csv) {
             csv->add(*row, Rounded(row->worked, tally.rules().rounding), NoteOf(line->text));
         }
@@ -290,15 +290,12 @@ std::optional<TimeCheck> ReadTimeShape(std::string_view text) {
     return check;
 }
 
-constexpr std::string_view kWriteATime = "write a time of day, as 9:30, 21:30:15, 9:30pm or 2130";
-
 std::optional<std::string> TimeReason(std::string_view text) {
-    return std::string(std::get<NotATime>(ReadClockTime(text)).reason) + ": " +
-           std::string(kWriteATime);
+    return std::string(std::get<NotATime>(ReadClockTime(text)).reason);
 }
 
 constexpr Reading<TimeCheck> kClockTimeReading{
-    .read = ReadTimeShape, .reason = kWriteATime, .reasonFor = TimeReason};
+    .read = ReadTimeShape, .reason = "", .reasonFor = TimeReason};
 
 // What follows the time: a duration to add, signed, or a time to reach.
 using ClockStep = std::variant<std::int64_t, TimeCheck>;
@@ -323,8 +320,7 @@ std::optional<ClockStep> ReadClockStep(std::string_view text) {
 
 std::optional<std::string> ClockStepReason(std::string_view text) {
     if (IsSigned(text)) {
-        return std::string(std::get<NotADuration>(ReadSignedDuration(text)).reason) +
-               ": write + or - and a duration, as +7h45m or -0:30";
+        return std::string(std::get<NotADuration>(ReadSignedDuration(text)).reason);
     }
     if (std::holds_alternative<std::int64_t>(ReadUnsignedDuration(text))) {
         return "a duration is added after + and subtracted after -, as +" + std::string(text);
@@ -333,7 +329,7 @@ std::optional<std::string> ClockStepReason(std::string_view text) {
 }
 
 constexpr Reading<ClockStep> kClockStepReading{
-    .read = ReadClockStep, .reason = kWriteATime, .reasonFor = ClockStepReason};
+    .read = ReadClockStep, .reason = "", .reasonFor = ClockStepReason};
 
 // A time of day plus or minus a duration, or the span from one to another.
 void AddClockCommand(CommandLine &line) {

@@ -41,7 +41,8 @@ SheetTally::Wide SheetTally::Above(Wide worked, const std::optional<std::int64_t
 }
 
 void SheetTally::change(const SheetRow &row, int sign) {
-    const std::int64_t rounded = Rounded(row.worked, rules_.rounding);
+    const std::int64_t rounded =
+        rules_.rounding.isOn() ? Rounded(row.worked, rules_.rounding) : row.worked;
     const Wide worked = Wide{rounded} * sign;
     worked_ += worked;
     rowCount_ += sign;
@@ -53,7 +54,13 @@ void SheetTally::change(const SheetRow &row, int sign) {
         overtime_ += Above(rounded, daily) * sign;
         return;
     }
-    const SerialDay serial = row.date->serialDay(); // [0, kLastServedDay]
+    // A sheet's rows come mostly several to a date, in order: the last
+    // date's serial day is kept rather than worked out again.
+    if (*row.date != lastDate_) {
+        lastDate_ = *row.date;
+        lastSerialDay_ = lastDate_.serialDay();
+    }
+    const SerialDay serial = lastSerialDay_; // [0, kLastServedDay]
     Day &day = days_.at(serial);
     const Day before = day;
     day.worked += worked;

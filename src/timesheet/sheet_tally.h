@@ -1,5 +1,6 @@
 #pragma once
 
+#include "date/civil_date.h"
 #include "date/civil_days.h"
 #include "timesheet/paged_table.h"
 #include "timesheet/sheet_row.h"
@@ -81,6 +82,9 @@ private:
     std::int64_t dayCount_ = 0;
     std::int64_t rowCount_ = 0;
     std::int64_t undatedRows_ = 0;
+    // The date of the row last added or taken back, and its serial day.
+    Date lastDate_;
+    SerialDay lastSerialDay_ = kFirstDate.serialDay();
 };
 
 } // namespace hourvane

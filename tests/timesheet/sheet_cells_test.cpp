@@ -32,6 +32,10 @@ struct LineRow {
     SheetCells cells;
 };
 
+void PrintTo(const LineRow &row, std::ostream *out) {
+    *out << '"' << row.line << '"';
+}
+
 class CellsOfLineTest : public testing::TestWithParam<LineRow> {};
 
 TEST_P(CellsOfLineTest, FillsTheCellsTheRowGrammarReads) {

@@ -176,7 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                              "22:30:00 06:15:00\n"
                              "\n"
                              "2026-01-06 16:00:00 24:00:00 1:15:00\n"
-                             "00:00:00 00:30:00\n"}));
+                             "00:00:00 00:30:00\n"},
+                    SavedRow{
+                        "rows not counted, one of them as a note since its fields would be counted",
+                        {{"2026-02-30", "9:00", "17:00", "", "no such day"},
+                         {"", "9:00-17:00", "", "", "joined"}},
+                        "2026-02-30 9:00 17:00 # no such day\n"
+                        "# 9:00-17:00 # joined\n"}));
 
 struct ReadBackRow {
     const char *what;

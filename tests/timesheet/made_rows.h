@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/civil_date.h"
+#include "row_printers.h"
 #include "sum/sum_limits.h"
 #include "timesheet/sheet_row.h"
 #include "timesheet/time_of_day.h"
@@ -12,13 +13,6 @@ namespace hourvane {
 
 // Counted rows made here rather than read from text, so that the tests of
 // the rules, totals and texts hold whatever the row reader does.
-
-// A duration written as hours, minutes, seconds and microseconds.
-constexpr std::int64_t Hms(std::int64_t hours, std::int64_t minutes, std::int64_t seconds = 0,
-                           std::int64_t microseconds = 0) {
-    return hours * kMicrosecondsPerHour + minutes * kMicrosecondsPerMinute +
-           seconds * kMicrosecondsPerSecond + microseconds;
-}
 
 constexpr TimeOfDay At(std::int32_t hours, std::int32_t minutes, std::int32_t seconds = 0) {
     return {hours * 3600 + minutes * 60 + seconds};

@@ -21,7 +21,7 @@ std::string Utf8(const QString &text) {
     return {bytes.constData(), static_cast<size_t>(bytes.size())};
 }
 
-std::string_view NameOf(RoundingMode mode) {
+std::string_view ModeName(RoundingMode mode) {
     const auto *named =
         std::find_if(kRoundingModeNames.begin(), kRoundingModeNames.end(),
                      [mode](const RoundingModeName &row) { return row.mode == mode; });
@@ -94,7 +94,7 @@ bool SheetStorage::keep(const KeptTimesheet &sheet) {
         QSettings settings(settingsPath(), QSettings::IniFormat);
         settings.setValue(QString::fromLatin1(kStepKey), sheet.settings.rounding.stepMinutes);
         settings.setValue(QString::fromLatin1(kModeKey),
-                          ToQString(NameOf(sheet.settings.rounding.mode)));
+                          ToQString(ModeName(sheet.settings.rounding.mode)));
         settings.setValue(QString::fromLatin1(kDailyKey), ToQString(sheet.settings.daily));
         settings.setValue(QString::fromLatin1(kWeeklyKey), ToQString(sheet.settings.weekly));
         settings.sync();

@@ -72,6 +72,7 @@ private slots:
     void oneKeeperHoldsTheSheetAtATime();
     void keepsAfterChangesAndAtOnceWhenAsked();
     void saysWhenTheSheetCannotBeKept();
+    void keepsNothingWithoutAFolder();
 
 private:
     QString folder() const { return folder_->path(); }
@@ -98,6 +99,9 @@ void SheetStorageTest::restoresWhatWasKept_data() {
         << QStringList{"timesheet.ini", "timesheet.txt"};
     QTest::newRow("rounding down, a threshold that does not read")
         << KeptTimesheet{{}, {{60, RoundingMode::Down}, "", "forty hours"}}
+        << QStringList{"timesheet.ini", "timesheet.txt"};
+    QTest::newRow("thresholds a settings file reads another way unless escaped")
+        << KeptTimesheet{{}, {{1, RoundingMode::Nearest}, "8h, 30m", "@Variant(40h)"}}
         << QStringList{"timesheet.ini", "timesheet.txt"};
 }
 
@@ -299,6 +303,23 @@ void SheetStorageTest::saysWhenTheSheetCannotBeKept() {
     QVERIFY(failed.wait());
     QVERIFY(!keeper.keepNow());
     QCOMPARE(FileBytes(blocked), QByteArray("not a folder"));
+}
+
+// A system that names no folder for the program's data leaves the sheet
+// unkept, and nothing of it goes where the program was started from.
+void SheetStorageTest::keepsNothingWithoutAFolder() {
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder()));
+    KeptTimesheet sheet{{{"", "9:00", "17:00", "", ""}}, {{15, RoundingMode::Up}, "8h", ""}};
+    SheetKeeper keeper(QString(), [&] { return sheet; });
+    QVERIFY(keeper.take());
+    QCOMPARE(keeper.restore(), RestoredSheet{KeptTimesheet{}});
+    keeper.changed();
+    const bool kept = keeper.keepNow();
+    QVERIFY(QDir::setCurrent(before));
+    QVERIFY(!kept);
+    QCOMPARE(keeper.storage().look(), KeptTimesheet{});
+    QCOMPARE(FilesIn(folder()), QStringList());
 }
 
 QTEST_MAIN(SheetStorageTest)

@@ -11,7 +11,10 @@ namespace hourvane {
 
 using namespace timesheet_layout;
 
-std::string &CellText(SheetCells &cells, int column) {
+namespace {
+
+// The cell of the column, for the row's cells const or not.
+template <typename Cells> auto &CellOfColumn(Cells &cells, int column) {
     switch (column) {
     case kDateColumn:
         return cells.date;
@@ -26,8 +29,14 @@ std::string &CellText(SheetCells &cells, int column) {
     }
 }
 
+} // namespace
+
+std::string &CellText(SheetCells &cells, int column) {
+    return CellOfColumn(cells, column);
+}
+
 const std::string &CellText(const SheetCells &cells, int column) {
-    return CellText(const_cast<SheetCells &>(cells), column);
+    return CellOfColumn(cells, column);
 }
 
 namespace {

@@ -471,6 +471,8 @@ void TimesheetWindow::saveSheet() {
         return;
     }
     dialogFolder_.used(path);
+    // Saved so, a sheet that cannot be kept may be closed without a word.
+    closeRefused_ = true;
 }
 
 void TimesheetWindow::clearSheet() {

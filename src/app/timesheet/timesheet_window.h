@@ -114,7 +114,8 @@ private:
     DialogFolder dialogFolder_;
     SheetKeeper keeper_;
     std::optional<Message> restoreMessage_;
-    // Closing was refused once because the sheet could not be kept.
+    // Closing was refused once because the sheet could not be kept, or the
+    // sheet was saved with Save As since: the next close lets it go.
     bool closeRefused_ = false;
     SheetUse use_ = SheetUse::Kept;
     TimesheetShown shown_;

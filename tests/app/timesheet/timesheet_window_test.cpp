@@ -128,6 +128,7 @@ private slots:
     void keepsTheSheetWhenTheProgramIsKilled();
     void showsTheSheetReadOnlyWhileAnotherCopyHoldsIt();
     void keepsAnUnreadableSheetAside();
+    void tellsWhenTheSheetCannotBeKept();
     void worksFromTheKeyboardAlone();
     void escapeClosesTheWindowKeepingTheSheet();
     void opensOnceFromTheOptionsMenuAfterDateCalculation();
@@ -684,6 +685,39 @@ void TimesheetWindowTest::escapeClosesTheWindowKeepingTheSheet() {
     QVERIFY(sheet_.isNull());
     QCOMPARE(FileBytes(keptFile()), QByteArray("\t9:00\t10:00\t\t\n"));
     QVERIFY(messages_.messages.isEmpty());
+}
+
+void TimesheetWindowTest::tellsWhenTheSheetCannotBeKept() {
+    closeWindow();
+    // A file where the folder should be: nothing can be written there.
+    const QString blocked = fileNamed(QStringLiteral("data"));
+    QVERIFY(WriteBytes(blocked, "not a folder"));
+    sheet_ = new TimesheetWindow(messages_, {blocked, dialogs_});
+    sheet_->show();
+    QApplication::setActiveWindow(sheet_);
+    QVERIFY(QTest::qWaitForWindowActive(sheet_));
+    TypeRow({"", "9:00", "17:00"});
+    QTRY_COMPARE(messages_.messages.size(), 1);
+    QVERIFY2(messages_.messages[0].text.startsWith(
+                 QLatin1String("The sheet could not be saved for next time, to\n")),
+             qPrintable(messages_.messages[0].text));
+    // The first close leaves the sheet on the screen, saying so again.
+    QVERIFY(!sheet_->close());
+    QCOMPARE(messages_.messages.size(), 2);
+    QCOMPARE(messages_.messages[1].title, QStringLiteral("Timesheet"));
+    QCOMPARE(RowLine(rows(), 0), QStringLiteral("|9:00|17:00|||8:00:00|"));
+    // A row typed since is as unkept: the next close refuses again.
+    TypeRow({"", "18:00", "19:00"});
+    QVERIFY(!sheet_->close());
+    QCOMPARE(messages_.messages.size(), 3);
+    // Saved elsewhere with what was typed last, the sheet may go.
+    TypeRow({"", "20:00", "21:00"});
+    dialogs_.toSave = fileNamed(QStringLiteral("elsewhere.txt"));
+    sheet_->action(kSaveSheet)->click();
+    QCOMPARE(FileBytes(dialogs_.toSave),
+             QByteArray("09:00:00 17:00:00\n18:00:00 19:00:00\n20:00:00 21:00:00\n"));
+    QVERIFY(sheet_->close());
+    delete sheet_;
 }
 
 void TimesheetWindowTest::opensOnceFromTheOptionsMenuAfterDateCalculation() {

@@ -27,6 +27,13 @@ inline constexpr int kControlHeight = 375;
 inline constexpr FontSpec kTableFont{Face::Sans, 9.75};
 // Fields typed into below the table, which hold times and durations.
 inline constexpr TextBoxStyle kInputStyle{{Face::Sans, 9.75}, Qt::AlignLeft | Qt::AlignVCenter};
+// The clock strip's results, in a row of its fields: the label face, so
+// that a time with its fraction fits beside them.
+inline constexpr TextBoxStyle kClockResultStyle{kLabelFont, Qt::AlignCenter};
+// The widest the time reached and its days get (a step below 10^9 hours
+// passes at most 41,666,666 days), which their fields show whole.
+inline constexpr const char *kWidestReached = "23:59:59.999999";
+inline constexpr const char *kWidestReachedDays = "-41666666";
 
 // Above the table while another copy of the program holds the sheet.
 inline constexpr LabelSpec kSheetNote{

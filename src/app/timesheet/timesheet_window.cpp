@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <cstddef>
 #include <string>
@@ -96,6 +97,15 @@ int ItemOfStep(int minutes) {
         }
     }
     return 0;
+}
+
+// A field that shows the widest text it gets whole, in its font and frame.
+void WideEnoughFor(TextBox &field, const char *widest) {
+    const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+    // The line edit keeps 2 pixels of its own on each side, and a pixel for
+    // the cursor.
+    field.setMinimumWidth(field.fontMetrics().horizontalAdvance(QString::fromLatin1(widest)) +
+                          2 * (frame + 2) + 1);
 }
 
 std::string TextOf(const TextBox *field) {
@@ -292,15 +302,18 @@ void TimesheetWindow::buildClock(QBoxLayout &layout) {
     clockSubtract_ = MakeOption(this, kClockSubtract);
     clockAdd_->setChecked(true);
     clockStep_ = MakeTextBox(this, kClockStep, kInputStyle);
-    reached_ = MakeTextBox(this, kReached, kFieldStyle);
-    reachedDays_ = MakeTextBox(this, kReachedDays, kFieldStyle);
+    reached_ = MakeTextBox(this, kReached, kClockResultStyle);
+    reachedDays_ = MakeTextBox(this, kReachedDays, kClockResultStyle);
     spanFrom_ = MakeTextBox(this, kSpanFrom, kInputStyle);
     spanTo_ = MakeTextBox(this, kSpanTo, kInputStyle);
-    span_ = MakeTextBox(this, kSpan, kFieldStyle);
+    span_ = MakeTextBox(this, kSpan, kClockResultStyle);
     for (TextBox *field :
          {clockTime_, clockStep_, reached_, reachedDays_, spanFrom_, spanTo_, span_}) {
         field->setMinimumHeight(height);
     }
+    WideEnoughFor(*reached_, kWidestReached);
+    WideEnoughFor(*span_, kWidestReached);
+    WideEnoughFor(*reachedDays_, kWidestReachedDays);
     for (TextBox *field : {clockTime_, clockStep_, spanFrom_, spanTo_}) {
         field->setDropsBlanksAroundPastes(true);
         connect(field, &QLineEdit::textChanged, this, &TimesheetWindow::showAfresh);

@@ -10,12 +10,14 @@
 #include "support/files.h"
 #include "support/recording_message_sink.h"
 #include "support/typist.h"
+#include "support/window_checks.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -109,6 +111,7 @@ private slots:
     void cleanupTestCase();
 
     void opensResizableAndEmptyWithTheFocusInTheSheet();
+    void fitsEveryCaptionAndResultAtItsLeastSize();
     void typingRowsShowsTheirWorkedTimeAndTheTotals();
     void rowNotCountedShowsItsMarkAndReason();
     void tabGoesThroughTheCellsAndOnBelowTheSheet();
@@ -215,6 +218,30 @@ void TimesheetWindowTest::opensResizableAndEmptyWithTheFocusInTheSheet() {
         QCOMPARE(rows().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QString::fromLatin1(kColumns[static_cast<std::size_t>(column)].heading));
     }
+}
+
+void TimesheetWindowTest::fitsEveryCaptionAndResultAtItsLeastSize() {
+    sheet_->sheet()->paste(QStringLiteral("2026-01-05\t22:30\t6:15\t30m\tnight\n\t25:00\t9:00\n"));
+    sheet_->resize(sheet_->minimumSize());
+    QTest::qWait(0);
+    testing::VerifyCaptionsFit(sheet_);
+    // The widest each result gets: a total of nearly 10^9 hours, and a
+    // time reached with its fraction and days.
+    testing::VerifyTextsFitTheirFields({{sheet_->result(kWorked), "999999999:59:59.999999"},
+                                        {sheet_->result(kWorkedHours), "999999999.99"},
+                                        {sheet_->result(kRowsCounted), "99999999"},
+                                        {sheet_->reached(), "23:59:59.999999"},
+                                        {sheet_->reachedDays(), "-41666666"},
+                                        {sheet_->span(), "23:59:59"}});
+    // The computed cells show their texts whole.
+    const QFontMetrics metrics(sheet_->sheet()->font());
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("\u00d7 not counted")) <
+            sheet_->sheet()->columnWidth(kWorkedColumn));
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("+1 day")) <
+            sheet_->sheet()->columnWidth(kNextDayColumn));
+    testing::SaveScreenshot(sheet_, QStringLiteral("timesheet-least"));
+    sheet_->resize(ToPixels(kStartClient).size());
+    testing::SaveScreenshot(sheet_, QStringLiteral("timesheet"));
 }
 
 void TimesheetWindowTest::typingRowsShowsTheirWorkedTimeAndTheTotals() {

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "date/civil_date.h"
+#include "date/civil_days.h"
+#include "timesheet/paged_table.h"
 #include "timesheet/sheet_row.h"
 #include "timesheet/sheet_rules.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace hourvane {
 
-// A sheet's totals, in microseconds.
+// A sheet's totals, in microseconds. While the worked time is too large,
+// worked, regular and overtime are 0; while the weekly threshold wants a date
+// on every row, regular and overtime are.
 struct SheetTotals {
     std::int64_t worked = 0;   // the rows' worked time, each rounded by the rules
     std::int64_t regular = 0;  // worked less overtime
@@ -48,10 +54,37 @@ public:
     SheetTotals totals() const;
 
 private:
-    // Left to the implementation: the days' and the weeks' worked time,
-    // and the running totals, kept wide enough that no count of rows
-    // overflows them on the way.
+    __extension__ typedef __int128 Wide;
+
+    // The counted rows of one date.
+    struct Day {
+        Wide worked = 0;
+        std::int64_t rows = 0;
+    };
+
+    // Serial day 0, 1 January of year 1, was a Monday, so that the serial
+    // days of an ISO week share their quotient by 7.
+    static_assert(kFirstServedDay == 0 && kFirstServedDayWeekday == 1);
+    static constexpr std::int32_t kServedWeeks = kLastServedDay / kDaysOfWeek + 1;
+
+    // Adds a row with `sign` 1, takes it back with -1.
+    void change(const SheetRow &row, int sign);
+    // The part of `worked` above a threshold, none without one.
+    static Wide Above(Wide worked, const std::optional<std::int64_t> &threshold);
+
     SheetRules rules_;
+    PagedTable<Day, kLastServedDay + 1> days_;
+    // Each ISO week's regular time, its days' worked time less their
+    // overtime; kept only under a weekly threshold.
+    PagedTable<Wide, kServedWeeks> weeksRegular_;
+    Wide worked_ = 0;
+    Wide overtime_ = 0;
+    std::int64_t dayCount_ = 0;
+    std::int64_t rowCount_ = 0;
+    std::int64_t undatedRows_ = 0;
+    // The date of the row last added or taken back, and its serial day.
+    Date lastDate_;
+    SerialDay lastSerialDay_ = kFirstDate.serialDay();
 };
 
 } // namespace hourvane

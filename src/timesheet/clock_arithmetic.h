@@ -22,7 +22,8 @@ struct ClockReading {
 };
 
 // A time of day plus a signed duration in microseconds, below 10^9 hours
-// in magnitude.
+// in magnitude ("22:30" + 7 h 45 min is 06:15 a day on; "0:30" - 1 h is
+// 23:30 a day before).
 ClockReading AddToClock(TimeOfDay time, std::int64_t microseconds);
 
 // The forward span from one time of day to another, in microseconds:
@@ -31,6 +32,7 @@ std::int64_t SpanBetween(TimeOfDay from, TimeOfDay to);
 
 // A time of day as "HH:MM:SS", then a period and the microseconds without
 // trailing zeros when the seconds are not whole: "09:05:00", "23:59:59.5".
+// Microseconds from 0 to 24 h, which is "24:00:00", the end of the day.
 std::string ShowTimeOfDay(std::int64_t microsecondsOfDay);
 
 // A day offset: "0", "+1", "-1", "+2".

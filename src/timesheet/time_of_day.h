@@ -23,9 +23,14 @@ inline constexpr TimeOfDay kEndOfDay{kSecondsPerDay};
 
 // Why a text is not a time of day: one short line naming what is wrong
 // ("hour past 23", "minutes need two digits", "12-hour clock goes to 12"),
-// a constant of the program's whole run. `rightShape` is set for a text of
-// a time's shape whose numbers make none ("25:00", "9:60", "13pm", "2400"),
-// which the command line refuses where it calls another text a usage error.
+// one of timesheet_reasons.h, a constant of the program's whole run.
+// `rightShape` is set when the text is written in one of the forms below,
+// each part with its count of digits, but a number is out of its range:
+// "25:00", "24:30", "9:60", "9:00:60", "13pm", "0am", "2400", "2460". A
+// part of another count of digits ("9:5", "123:00", "0930pm"), a fraction
+// ("9:00:00.5"), an hour alone ("9") or any other text ("abc", "9h") is of
+// another shape. The command line refuses a time of the right shape and
+// calls another text a usage error.
 struct NotATime {
     std::string_view reason;
     bool rightShape = false;
@@ -34,6 +39,11 @@ struct NotATime {
 };
 
 using TimeCheck = std::variant<NotATime, TimeOfDay>;
+
+// Whether a word names a half of the day, as a 12-hour time ends with:
+// "am", "pm", "a", "p", "a.m." or "p.m.", in any case. A row's reader joins
+// such a word standing alone to the field before it ("9 am").
+bool IsHalfOfDayWord(std::string_view word);
 
 // Reads a time of day, the blanks (spaces and tabs) at either end dropped
 // first:

@@ -56,7 +56,7 @@ constexpr SheetRules kRules{
 };
 
 std::string DateText(Date date) {
-    char text[16];
+    char text[40]; // any int16 year, int month and int16 day
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
     return text;
 }

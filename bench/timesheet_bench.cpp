@@ -118,6 +118,21 @@ void GetlineAlone(benchmark::State &state) {
     }
 }
 
+// The first half of reading a row: the line split into its fields, which
+// are not read.
+void SplitAlone(benchmark::State &state) {
+    const std::filesystem::path &path = FilePath();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        std::size_t split = 0;
+        while (std::getline(in, line)) {
+            split += std::holds_alternative<RowFields>(SplitRowLine(line)) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(split);
+    }
+}
+
 // What the command line does once the sheet's text is decoded: each row
 // read and put in the tally, and the texts of the totals.
 void ReadAndTallyFile(benchmark::State &state) {
@@ -145,8 +160,9 @@ void ReadAndTallyFile(benchmark::State &state) {
 
 // Reading and totalling may add at most twice the time of the plain read:
 // 3x in all.
-const bool kRegistered = Compare("Timesheet, 10^6 rows read and totalled", ReadAndTallyFile,
-                                 {{"std::getline alone", GetlineAlone, 3.0}});
+const bool kRegistered = Compare(
+    "Timesheet, 10^6 rows read and totalled", ReadAndTallyFile,
+    {{"std::getline alone", GetlineAlone, 3.0}, {"std::getline and SplitRowLine", SplitAlone, 0}});
 
 } // namespace
 } // namespace hourvane::bench

@@ -39,10 +39,13 @@ constexpr std::string_view kEnDash = "\xE2\x80\x93"; // U+2013
 
 // The bytes of a hyphen or an en dash at text[i]; 0 for anything else.
 constexpr std::size_t DashAt(std::string_view text, std::size_t i) {
-    if (i < text.size() && text[i] == '-') {
+    if (i >= text.size()) {
+        return 0;
+    }
+    if (text[i] == '-') {
         return 1;
     }
-    return text.substr(i).starts_with(kEnDash) ? kEnDash.size() : 0;
+    return text[i] == kEnDash[0] && text.substr(i).starts_with(kEnDash) ? kEnDash.size() : 0;
 }
 
 constexpr bool IsLoneDash(std::string_view field) {
@@ -70,38 +73,42 @@ static_assert(JoiningDash("9:00-17:30") == 4 &&
 // the day standing alone joined to the field before it.
 class FieldScanner {
 public:
-    explicit constexpr FieldScanner(std::string_view text)
-        : text_(text) {}
+    explicit FieldScanner(std::string_view text)
+        : text_(text)
+        , nextStart_(SkipBlanks(0))
+        , nextEnd_(WordEnd(nextStart_)) {}
 
     // The next field; empty past the last.
     std::string_view next() {
-        const std::size_t start = SkipBlanks(position_);
-        std::size_t end = WordEnd(start);
+        const std::size_t start = nextStart_;
+        std::size_t end = nextEnd_;
+        // The word after the field is found here once, and is the next
+        // field when it does not join this one.
         while (true) {
-            const std::size_t following = SkipBlanks(end);
-            const std::size_t followingEnd = WordEnd(following);
-            if (following == followingEnd ||
-                !IsHalfOfDayWord(text_.substr(following, followingEnd - following))) {
+            nextStart_ = SkipBlanks(end);
+            nextEnd_ = WordEnd(nextStart_);
+            if (nextStart_ == nextEnd_ ||
+                !IsHalfOfDayWord(text_.substr(nextStart_, nextEnd_ - nextStart_))) {
                 break;
             }
-            end = followingEnd;
+            end = nextEnd_;
         }
         position_ = end;
         return text_.substr(start, end - start);
     }
 
     // What is left after the fields read so far, blanks at its ends dropped.
-    constexpr std::string_view rest() const { return TrimBlanks(text_.substr(position_)); }
+    std::string_view rest() const { return TrimBlanks(text_.substr(position_)); }
 
 private:
-    constexpr std::size_t SkipBlanks(std::size_t i) const {
+    std::size_t SkipBlanks(std::size_t i) const {
         while (i < text_.size() && IsBlank(text_[i])) {
             ++i;
         }
         return i;
     }
 
-    constexpr std::size_t WordEnd(std::size_t i) const {
+    std::size_t WordEnd(std::size_t i) const {
         while (i < text_.size() && !IsBlank(text_[i])) {
             ++i;
         }
@@ -109,6 +116,8 @@ private:
     }
 
     std::string_view text_;
+    std::size_t nextStart_;
+    std::size_t nextEnd_;
     std::size_t position_ = 0;
 };
 
@@ -191,6 +200,22 @@ constexpr RowRefusal RefusedAt(RowField field, std::string_view reason) {
     return RowRefusal{.field = field, .reason = reason};
 }
 
+// Printable ASCII and tabs alone: no character that shows as nothing, and
+// no U+FFFD. Most rows are, and looking for those characters one by one
+// took a row's reader twice as long.
+constexpr bool IsPlainText(std::string_view text) {
+    for (const char c : text) {
+        if ((c < ' ' || c > '~') && c != '\t') {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(IsPlainText("9:00\t17:00 # ~") && !IsPlainText("9:00\r") && !IsPlainText("\x7F") &&
+              !IsPlainText("9am\xE2\x80\x93"
+                           "5pm"));
+
 // The first field holding a character that shows as nothing, named with
 // the character.
 std::optional<RowRefusal> InvisibleIn(const RowFields &fields) {
@@ -218,10 +243,9 @@ constexpr bool HoldsNotText(const RowFields &fields) {
     return false;
 }
 
-// The fields' texts read, the characters that show as nothing already
-// looked for.
-RowReading ReadVisibleFields(const RowFields &fields) {
-    SheetRow row;
+// The fields' texts read into `row`, the characters that show as nothing
+// already looked for; why the row is not counted, if it is not.
+std::optional<RowRefusal> ReadInto(SheetRow &row, const RowFields &fields) {
     if (const std::string_view date = TrimBlanks(fields.date); !date.empty()) {
         const RowDate read = ReadRowDate(date);
         if (const auto *reason = std::get_if<std::string_view>(&read)) {
@@ -266,7 +290,33 @@ RowReading ReadVisibleFields(const RowFields &fields) {
         return RefusedAt(RowField::Row, kBreakTooLongReason);
     }
     row.worked = span - breakTime; // [1, 86400 * 10^6]
-    return row;
+    return std::nullopt;
+}
+
+// The row is filled where it is returned: built apart and copied, its
+// small members stored one by one and loaded together, it made a row's
+// reading a tenth slower.
+RowReading ReadVisibleFields(const RowFields &fields) {
+    RowReading reading{std::in_place_type<SheetRow>};
+    if (const std::optional<RowRefusal> refusal = ReadInto(std::get<SheetRow>(reading), fields)) {
+        reading = *refusal;
+    }
+    return reading;
+}
+
+// Fields that are not all empty, their characters looked at first.
+RowReading ReadTypedFields(const RowFields &fields) {
+    if (IsPlainText(fields.date) && IsPlainText(fields.in) && IsPlainText(fields.out) &&
+        IsPlainText(fields.breakTime) && IsPlainText(fields.note)) {
+        return ReadVisibleFields(fields);
+    }
+    if (HoldsNotText(fields)) {
+        return RefusedAt(RowField::Row, kNotTextReason);
+    }
+    if (const std::optional<RowRefusal> invisible = InvisibleIn(fields)) {
+        return *invisible;
+    }
+    return ReadVisibleFields(fields);
 }
 
 } // namespace
@@ -333,24 +383,19 @@ RowReading ReadRowFields(const RowFields &fields) {
         TrimBlanks(fields.out).empty() && TrimBlanks(fields.breakTime).empty()) {
         return BlankLine{.note = !TrimBlanks(fields.note).empty()};
     }
-    if (HoldsNotText(fields)) {
-        return RefusedAt(RowField::Row, kNotTextReason);
-    }
-    if (const std::optional<RowRefusal> invisible = InvisibleIn(fields)) {
-        return *invisible;
-    }
-    return ReadVisibleFields(fields);
+    return ReadTypedFields(fields);
 }
 
 RowReading ReadRowLine(std::string_view line) {
+    const bool plain = IsPlainText(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
     // Before the note is cut off, as the Time Sum does: what the file held
     // there is unknown, a '#' too.
-    if (line.find(kNotTextMark) != std::string_view::npos) {
+    if (!plain && line.find(kNotTextMark) != std::string_view::npos) {
         return RefusedAt(RowField::Row, kNotTextReason);
     }
     const SplitRow split = SplitRowLine(line);
     if (const auto *fields = std::get_if<RowFields>(&split)) {
-        return ReadRowFields(*fields);
+        return plain ? ReadVisibleFields(*fields) : ReadTypedFields(*fields);
     }
     if (const auto *blank = std::get_if<BlankLine>(&split)) {
         return *blank;

@@ -136,6 +136,11 @@ constexpr TwoDigits TwoDigitsAt(std::string_view text, std::size_t i, std::strin
 } // namespace
 
 bool IsHalfOfDayWord(std::string_view word) {
+    // Every field of a row is asked; most begin with a digit.
+    if (word.empty() || word.size() > 4 ||
+        (ToLower(word.front()) != 'a' && ToLower(word.front()) != 'p')) {
+        return false;
+    }
     for (const HalfWord &row : kHalfWords) {
         if (SameLetters(word, row.word)) {
             return true;

@@ -2,7 +2,9 @@
 #include "timesheet/sheet_text.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <string_view>
+#include <variant>
 
 namespace hourvane {
 namespace {
@@ -38,6 +40,21 @@ const SavedRowCase kSavedRowCases[]{
 TEST(SavedRowText, WritesACountedRowAsARowLine) {
     for (const SavedRowCase &row : kSavedRowCases) {
         EXPECT_EQ(SavedRowText(row.row, row.note), row.expected) << row.name;
+    }
+}
+
+TEST(SavedRowText, ReadsBackToTheSameRowAndNote) {
+    for (const SavedRowCase &row : kSavedRowCases) {
+        const std::string text = SavedRowText(row.row, row.note);
+        EXPECT_EQ(ReadRowLine(text), RowReading{row.row}) << row.name << ": " << text;
+        // A line end in a note was written as a space; any other note comes
+        // back as it was.
+        if (row.note.find_first_of("\r\n") != std::string_view::npos) {
+            continue;
+        }
+        const SplitRow split = SplitRowLine(text);
+        ASSERT_TRUE(std::holds_alternative<RowFields>(split)) << row.name << ": " << text;
+        EXPECT_EQ(std::get<RowFields>(split).note, row.note) << row.name << ": " << text;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "shared/ascii.h"
 #include "timesheet/sheet_text.h"
+#include "timesheet/time_of_day.h"
 
 #include <initializer_list>
 #include <variant>
@@ -62,6 +63,19 @@ std::string SavedRefusedText(const RowFields &fields) {
     return "# " + text;
 }
 
+// Whether a pasted line without tabs is meant as a row: its fields split
+// and the first time among them is a clock's reading, or a mistyped one
+// ("25:00"), so that words ("night shift") stay one cell's text.
+bool LooksLikeARow(const SplitRow &split) {
+    const auto *fields = std::get_if<RowFields>(&split);
+    if (fields == nullptr) {
+        return false;
+    }
+    const TimeCheck in = ReadTimeOfDay(fields->in);
+    const auto *notATime = std::get_if<NotATime>(&in);
+    return notATime == nullptr || notATime->rightShape;
+}
+
 } // namespace
 
 bool SheetCells::isEmpty() const {
@@ -81,6 +95,31 @@ SheetCells CellsOfLine(std::string_view line) {
     }
     cells.note = AsCell(noted.note);
     return cells;
+}
+
+PastedLine PastedCells(std::string_view line, int column) {
+    if (line.find('\t') != std::string_view::npos) {
+        PastedLine pasted{.column = column, .cells = {}};
+        std::size_t start = 0;
+        for (int at = column; at < kSheetCellCount; ++at) {
+            const std::size_t end = line.find('\t', start);
+            pasted.cells.push_back(AsCell(line.substr(start, end - start)));
+            if (end == std::string_view::npos) {
+                break;
+            }
+            start = end + 1;
+        }
+        return pasted;
+    }
+    const SplitRow split = SplitRowLine(line);
+    const auto *blank = std::get_if<BlankLine>(&split);
+    if (LooksLikeARow(split) || (blank != nullptr && blank->note)) {
+        SheetCells cells = CellsOfLine(line);
+        return {.column = 0,
+                .cells = {std::move(cells.date), std::move(cells.in), std::move(cells.out),
+                          std::move(cells.breakTime), std::move(cells.note)}};
+    }
+    return {.column = column, .cells = {AsCell(TrimBlanks(line))}};
 }
 
 std::string SavedSheetText(const std::vector<SheetCells> &rows) {

@@ -32,6 +32,26 @@ struct SheetCells {
 // mark says why it is not counted.
 SheetCells CellsOfLine(std::string_view line);
 
+// The cells of a row, in the order of SheetCells: Date, In, Out, Break, Note.
+inline constexpr int kSheetCellCount = 5;
+
+// What a line pasted into the table writes on the row it lands on: cells
+// from `column` on. A line with tabs is a spreadsheet's row, its parts the
+// cells from the column pasted at. A line without tabs that the row grammar
+// splits into fields (SplitRowLine) whose in time has a time's shape, or a
+// note alone, fills its row from the date on, as CellsOfLine does. Any other line is one cell's
+// text at the column pasted at, its blanks at either end dropped, as a column copied from a
+// spreadsheet gives one value a line.
+struct PastedLine {
+    int column = 0; // [0, kSheetCellCount)
+    std::vector<std::string> cells;
+
+    friend bool operator==(const PastedLine &, const PastedLine &) = default;
+};
+
+// `column` is one of the cells, 0 to kSheetCellCount - 1.
+PastedLine PastedCells(std::string_view line, int column);
+
 // The sheet as Save As writes it, one row a line, each ended by "\n":
 // SavedRowText for a counted row, SavedFieldsText for the others, so that
 // CellsOfLine and the command line read it back to the same rows.

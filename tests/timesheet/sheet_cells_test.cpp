@@ -67,6 +67,45 @@ INSTANTIATE_TEST_SUITE_P(
                     LineRow{"all\tday # tab\there", {"", "all", "day", "", "tab here"}},
                     LineRow{"worked # tab\there", {"", "worked", "", "", "tab here"}}));
 
+struct PastedRow {
+    const char *line;
+    int column;
+    PastedLine pasted;
+};
+
+class PastedCellsTest : public testing::TestWithParam<PastedRow> {};
+
+TEST_P(PastedCellsTest, FillsARowOrOneCellAsTheLineIsWritten) {
+    const PastedRow &row = GetParam();
+    EXPECT_EQ(PastedCells(row.line, row.column), row.pasted)
+        << "line: \"" << row.line << "\" at column " << row.column;
+}
+
+// A paste may mix a spreadsheet's rows with lines typed elsewhere: each line
+// is taken as it is written.
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PastedCellsTest,
+    testing::Values(
+        PastedRow{"2026-01-07\t08:00\t16:30", 0, {0, {"2026-01-07", "08:00", "16:30"}}},
+        PastedRow{"18:00\t1h\tlate\tignored", 2, {2, {"18:00", "1h", "late"}}},
+        PastedRow{"\t9:00\t", 0, {0, {"", "9:00", ""}}},
+        PastedRow{
+            "2026-01-09 9:00-17:00 1h # fri", 0, {0, {"2026-01-09", "9:00", "17:00", "1h", "fri"}}},
+        PastedRow{"22:30 06:15", 3, {0, {"", "22:30", "06:15", "", ""}}},
+        PastedRow{"# a note alone", 2, {0, {"", "", "", "", "a note alone"}}},
+        // One value a line, as a spreadsheet's column is copied: the cell
+        // pasted at.
+        PastedRow{" 2026-01-05 ", 0, {0, {"2026-01-05"}}}, PastedRow{"08:00", 2, {2, {"08:00"}}},
+        PastedRow{"night shift, then home", 4, {4, {"night shift, then home"}}},
+        PastedRow{"night shift", 4, {4, {"night shift"}}},
+        // A mistyped time still makes a row, so that each field's mark says
+        // what is wrong.
+        PastedRow{"2026-01-07 25:00 9:00", 0, {0, {"2026-01-07", "25:00", "9:00", "", ""}}},
+        PastedRow{"", 1, {1, {""}}},
+        // A line the grammar refuses stays whole in the cell, whose mark says
+        // why.
+        PastedRow{"9:00 -17:00", 1, {1, {"9:00 -17:00"}}}));
+
 struct KeptRow {
     const char *what;
     std::vector<SheetCells> rows;

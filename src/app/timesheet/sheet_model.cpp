@@ -166,21 +166,13 @@ void SheetModel::setSheet(std::vector<SheetCells> rows) {
     emit sheetChanged();
 }
 
-void SheetModel::writeRows(std::size_t row, const std::vector<SheetCells> &rows) {
-    std::vector<std::vector<std::string>> texts;
-    texts.reserve(rows.size());
-    for (const SheetCells &cells : rows) {
-        texts.push_back({cells.date, cells.in, cells.out, cells.breakTime, cells.note});
-    }
-    writeCells(row, kDateColumn, texts);
-}
+static_assert(kTypedColumns == kSheetCellCount);
 
-void SheetModel::writeCells(std::size_t row, int column,
-                            const std::vector<std::vector<std::string>> &texts) {
-    if (texts.empty() || column >= kTypedColumns) {
+void SheetModel::writeCells(std::size_t row, const std::vector<PastedLine> &lines) {
+    if (lines.empty()) {
         return;
     }
-    const std::size_t needed = row + texts.size() + 1;
+    const std::size_t needed = row + lines.size() + 1;
     if (needed > rows_.size()) {
         const auto first = static_cast<int>(rows_.size());
         beginInsertRows({}, first, static_cast<int>(needed) - 1);
@@ -188,19 +180,20 @@ void SheetModel::writeCells(std::size_t row, int column,
         readings_.resize(needed, BlankLine{});
         endInsertRows();
     }
-    for (std::size_t line = 0; line < texts.size(); ++line) {
+    for (std::size_t line = 0; line < lines.size(); ++line) {
         SheetCells &cells = rows_[row + line];
-        for (std::size_t part = 0; part < texts[line].size(); ++part) {
-            const int at = column + static_cast<int>(part);
+        const PastedLine &pasted = lines[line];
+        for (std::size_t part = 0; part < pasted.cells.size(); ++part) {
+            const int at = pasted.column + static_cast<int>(part);
             if (at >= kTypedColumns) {
                 break;
             }
-            CellText(cells, at) = CellOf(QString::fromStdString(texts[line][part]));
+            CellText(cells, at) = CellOf(QString::fromStdString(pasted.cells[part]));
         }
         readRow(row + line);
     }
     emit dataChanged(index(static_cast<int>(row), 0),
-                     index(static_cast<int>(row + texts.size() - 1), kColumnCount - 1));
+                     index(static_cast<int>(row + lines.size() - 1), kColumnCount - 1));
     keepEmptyRowAtEnd();
     emit sheetChanged();
 }

@@ -33,12 +33,9 @@ public:
     std::vector<SheetCells> sheet() const;
     // Replaces every row.
     void setSheet(std::vector<SheetCells> rows);
-    // Writes rows from `row` on, those past the end added.
-    void writeRows(std::size_t row, const std::vector<SheetCells> &rows);
-    // Writes texts into the typed cells from (row, column) on, one row a
-    // line, a cell for each text, those past the typed columns left out.
-    void writeCells(std::size_t row, int column,
-                    const std::vector<std::vector<std::string>> &texts);
+    // Writes pasted lines from `row` on, one row a line, each line's cells
+    // from its column; rows past the end are added.
+    void writeCells(std::size_t row, const std::vector<PastedLine> &lines);
     // An empty row before `row`.
     void insertEmptyRow(std::size_t row);
     // Removes the row; the empty one at the end stays.

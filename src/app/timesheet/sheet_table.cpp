@@ -221,30 +221,12 @@ void SheetTable::paste(const QString &text) {
         current.isValid() && current.column() < kTypedColumns ? current.column() : kDateColumn;
     const std::vector<QString> lines = LinesOf(text);
     remember();
-    const bool tabbed = text.contains(QLatin1Char('\t'));
-    if (tabbed) {
-        std::vector<std::vector<std::string>> cells;
-        cells.reserve(lines.size());
-        for (const QString &line : lines) {
-            std::vector<std::string> parts;
-            for (const QString &part : line.split(QLatin1Char('\t'))) {
-                parts.push_back(part.toStdString());
-            }
-            cells.push_back(std::move(parts));
-        }
-        model_.writeCells(row, column, cells);
-    } else if (lines.size() == 1 && !lines.front().trimmed().contains(QLatin1Char(' '))) {
-        // One word goes into the cell, as it would typed.
-        model_.setData(model_.index(static_cast<int>(row), column), lines.front().trimmed(),
-                       Qt::EditRole);
-    } else {
-        std::vector<SheetCells> rows;
-        rows.reserve(lines.size());
-        for (const QString &line : lines) {
-            rows.push_back(CellsOfLine(line.toStdString()));
-        }
-        model_.writeRows(row, rows);
+    std::vector<PastedLine> pasted;
+    pasted.reserve(lines.size());
+    for (const QString &line : lines) {
+        pasted.push_back(PastedCells(line.toStdString(), column));
     }
+    model_.writeCells(row, pasted);
     setCurrentIndex(model_.index(static_cast<int>(row + lines.size() - 1), column));
 }
 

@@ -389,11 +389,19 @@ void TimesheetWindowTest::pastesLinesWithoutTabsAsRows() {
     QCOMPARE(SheetLines(rows()), QStringLiteral("2026-01-07|9am|5pm|1h|long day|7:00:00|\n"
                                                 "|22:30|06:15|30m||7:15:00|+1 day\n"
                                                 "||||||"));
-    // One word goes into the cell it is pasted on, as typed.
+    // Words that make no row go into the cell they are pasted on, as typed.
     sheet_->sheet()->setCurrentIndex(rows().index(1, kNoteColumn));
-    QApplication::clipboard()->setText(QStringLiteral("night"));
+    QApplication::clipboard()->setText(QStringLiteral("night shift"));
     Press(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(RowLine(rows(), 1), QStringLiteral("|22:30|06:15|30m|night|7:15:00|+1 day"));
+    QCOMPARE(RowLine(rows(), 1), QStringLiteral("|22:30|06:15|30m|night shift|7:15:00|+1 day"));
+    // A spreadsheet's rows and a row typed elsewhere, pasted together: each
+    // line as it is written.
+    sheet_->sheet()->setCurrentIndex(rows().index(2, kDateColumn));
+    QApplication::clipboard()->setText(
+        QStringLiteral("2026-01-08\t7:45 AM\t4:15 PM\t45m\ttue\n2026-01-09 9:00-17:00 1h # fri\n"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(RowLine(rows(), 2), QStringLiteral("2026-01-08|7:45 AM|4:15 PM|45m|tue|7:45:00|"));
+    QCOMPARE(RowLine(rows(), 3), QStringLiteral("2026-01-09|9:00|17:00|1h|fri|7:00:00|"));
 }
 
 void TimesheetWindowTest::roundingCountsEachRowRounded() {

@@ -8,8 +8,8 @@
 // has painted; then the process prints "ms=... vmhwm_kb=..." and ends. The
 // bare editor has the Time Sum's face and line mode, and the same size.
 
+#include "app/common/text_file.h"
 #include "app/sum/lines_editor.h"
-#include "app/sum/list_file.h"
 #include "app/sum/time_sum_window.h"
 #include "app/widgets/fonts.h"
 #include "silent_seams.h"
@@ -48,7 +48,7 @@ long PeakResidentKiB() {
 }
 
 QString ListOf(const QString &file) {
-    const auto read = ReadListFile(file);
+    const auto read = ReadTextFile(file);
     return std::holds_alternative<QString>(read) ? std::get<QString>(read) : QString();
 }
 

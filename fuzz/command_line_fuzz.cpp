@@ -5,9 +5,11 @@
 // "Title: Message" on standard error; a usage error prints nothing on
 // standard output and its reason and the usage on standard error. With
 // --json, a refusal and a usage error are one JSON object {"error": {...}}
-// of their kind on standard error instead. A sum is printed as a result,
-// and the lines it did not count go to standard error with status 1, or
-// into its JSON object.
+// of their kind on standard error instead. A sum or a timesheet is printed
+// as a result, and the lines it did not count go to standard error with
+// status 1, or into its JSON object; a timesheet that cannot give its
+// weekly overtime prints its message after them instead, or in JSON its
+// error object with them.
 //
 // Input: the arguments, separated by '|', and after a NUL, which no argument
 // can hold, the text that standard input and every file read:
@@ -45,13 +47,17 @@ bool IsOneJsonObject(std::string_view out) {
 }
 
 // {"error": {"kind": kind, "title": ..., "message": ...}} on one line.
-bool IsJsonError(std::string_view err, std::string_view kind) {
+// With `notCounted`, the lines not counted beside it as "not_counted".
+bool IsJsonError(std::string_view err, std::string_view kind, bool notCounted = false) {
     if (!IsOneJsonObject(err)) {
         return false;
     }
     const nlohmann::json object = nlohmann::json::parse(err);
     const auto error = object.find("error");
-    return object.size() == 1 && error != object.end() && error->is_object() &&
+    if (notCounted && !(object.contains("not_counted") && object.at("not_counted").is_array())) {
+        return false;
+    }
+    return object.size() == (notCounted ? 2U : 1U) && error != object.end() && error->is_object() &&
            error->size() == 3 && error->value("kind", "") == kind && error->contains("title") &&
            error->at("title").is_string() && error->contains("message") &&
            error->at("message").is_string();
@@ -70,11 +76,30 @@ bool IsUsageError(std::string_view err) {
            err.find("\nUsage: hourvane-cli", reason) != std::string_view::npos;
 }
 
-// A sum's result with the lines it did not count: "total ..." lines on
-// standard output, and on standard error whole lines that name where and why.
+// The first line of a result counted from lines of input: a sum's total, a
+// timesheet's worked time, or the timesheet's CSV after its byte-order mark.
+bool IsCountedOutput(std::string_view out) {
+    return out.starts_with("total ") || out.starts_with("worked ") ||
+           out.starts_with("\xEF\xBB\xBF"
+                           "date,");
+}
+
+// A counted result with the lines it did not count: its lines on standard
+// output, and on standard error whole lines that name where and why.
 bool IsCountedResult(std::string_view out, std::string_view err) {
-    return out.starts_with("total ") && out.back() == '\n' && !err.empty() && err.back() == '\n' &&
+    return IsCountedOutput(out) && out.back() == '\n' && !err.empty() && err.back() == '\n' &&
            err.find(": ") != std::string_view::npos;
+}
+
+// What the counted lines cannot give: after the lines not counted, one line
+// of the message alone.
+bool IsCountedRefusal(std::string_view err) {
+    if (err.size() < 2 || err.back() != '\n') {
+        return false;
+    }
+    const std::size_t start = err.rfind('\n', err.size() - 2) + 1; // 0 when it is the only line
+    const std::string_view last = err.substr(start, err.size() - 1 - start);
+    return !last.empty() && last.find(": ") == std::string_view::npos;
 }
 
 } // namespace
@@ -114,9 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                  (IsRefusalLine(complained) || IsJsonError(complained, "refused"))) ||
                     (complained.empty() && IsOneJsonObject(printed)) ||
                     IsCountedResult(printed, complained) ||
-                    (complained.empty() && printed == "total too large\n"),
-                "a refusal is one line or one JSON object; a sum its result and the lines "
-                "not counted",
+                    (printed.empty() &&
+                     (IsCountedRefusal(complained) || IsJsonError(complained, "refused", true))) ||
+                    (complained.empty() &&
+                     (printed == "total too large\n" || printed == "worked too large\n")),
+                "a refusal is one line or one JSON object; a sum or a timesheet its result "
+                "and the lines not counted",
                 printed + complained);
         break;
     case 2:

@@ -14,6 +14,7 @@ void AddCommands(CommandLine &line) {
     AddWeekdayCommand(line);
     AddSumCommand(line);
     AddDateCalculationCommands(line);
+    AddTimesheetCommands(line);
 }
 
 } // namespace hourvane::cli

@@ -119,7 +119,7 @@ int CommandLine::run(const std::vector<std::string> &arguments, Input &input, Da
     }
     const Form form = json_ ? Form::Json : Form::Plain;
     NotCountedLines notCounted(form, err);
-    ActionContext context{input, notCounted, today};
+    ActionContext context{input, notCounted, today, out};
     const Outcome outcome = chosen->action(context);
     notCounted.flush();
     return Print(outcome, {form, chosenUsage, notCounted, out, err});

@@ -20,14 +20,16 @@ class Input;
 class NotCountedLines;
 
 // What a subcommand's action has besides its operands: the input it may
-// read, where it reports the lines of it that it does not count, and the
-// day it runs on. The system clock is read once, by the program's entry
-// point, so that "today" is one day throughout a run and a test or the
-// fuzz target sets it.
+// read, where it reports the lines of it that it does not count, the day it
+// runs on, and standard output for a result written as the input is read
+// (the timesheet's CSV, which would otherwise be held whole). The system
+// clock is read once, by the program's entry point, so that "today" is one
+// day throughout a run and a test or the fuzz target sets it.
 struct ActionContext {
     Input &input;
     NotCountedLines &notCounted;
     Date today;
+    std::ostream &out;
 };
 
 // What a subcommand computes once its arguments have been read.

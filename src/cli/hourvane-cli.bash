@@ -1,6 +1,7 @@
 # bash completion of hourvane-cli: its subcommands, their options, the
 # operands and option values that are one of a few words (hours|minutes,
-# the months of weekday, the units of sum --plain), and the files of sum.
+# the months of weekday, the units of sum --plain), and the files of sum
+# and timesheet.
 # The program reads those words in any case, so they are completed from
 # any case too, and offered as the program writes them: "fe" and "FE"
 # become "February". Subcommands, options and files keep their case.
@@ -115,6 +116,9 @@ _hourvane_cli() {
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return
             ;;
+        # Words to choose from, but not the names of kinds of operand
+        # ("+DURATION|TIME"), which stand for what is typed.
+        *[[:upper:]]*) ;;
         *'|'*) choices=${operand//|/ } ;;
         esac
     fi

@@ -4,9 +4,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace hourvane::cli {
+
+// What standard input is called, as an operand and before a line's number.
+inline constexpr std::string_view kStandardInput = "-";
 
 // Bytes read a chunk at a time from standard input or a file.
 class ByteSource {

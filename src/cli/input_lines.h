@@ -27,6 +27,8 @@ class InputLines {
 public:
     // Far more than any line of durations, and little memory.
     static constexpr std::size_t kLongestLine = std::size_t{1} << 20;
+    // Why such a line is not counted, as a subcommand reports it.
+    static constexpr std::string_view kTooLongReason = "line too long: more than 1 MiB";
 
     explicit InputLines(ByteSource &source, std::size_t longest = kLongestLine);
 
@@ -50,5 +52,8 @@ private:
     bool ended_ = false;
     std::optional<std::string> failure_;
 };
+
+// The reason names the length.
+static_assert(InputLines::kLongestLine == std::size_t{1} << 20);
 
 } // namespace hourvane::cli

@@ -39,6 +39,18 @@ void NotCountedLines::add(std::string_view file, std::uint64_t line, std::string
     kept_.push_back({files_.size() - 1, line, reason});
 }
 
+void NotCountedLines::addMade(std::string_view file, std::uint64_t line, std::string_view reason) {
+    if (form_ == Form::Plain) {
+        add(file, line, reason);
+        return;
+    }
+    auto made = made_.find(reason);
+    if (made == made_.end()) {
+        made = made_.emplace(reason).first;
+    }
+    add(file, line, *made);
+}
+
 void NotCountedLines::flush() {
     Write(err_, pending_);
 }

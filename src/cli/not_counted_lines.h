@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,9 @@ public:
 
     // The reason is a text that outlives the run, as the readers' reasons do.
     void add(std::string_view file, std::uint64_t line, std::string_view reason);
+    // A reason made as the input is read (a field's name before the reader's
+    // reason), kept once however many lines give it.
+    void addMade(std::string_view file, std::uint64_t line, std::string_view reason);
 
     std::uint64_t count() const { return count_; }
 
@@ -49,6 +54,7 @@ private:
     std::string lastFile_;           // the name of the last file kept from
     std::vector<std::string> files_; // as JSON strings, each once, in the order read
     std::vector<Kept> kept_;
+    std::set<std::string, std::less<>> made_; // the made reasons kept_ views
 };
 
 } // namespace hourvane::cli

@@ -21,15 +21,31 @@ Answer NamedValues(std::span<const NamedValue> values) {
 
 // A refusal or a usage error as one JSON object on standard error, where
 // the plain form writes it, so that standard output holds results alone.
-void PrintJsonError(std::string_view kind, std::string_view title, std::string_view message,
-                    std::ostream &err) {
+nlohmann::ordered_json JsonError(std::string_view kind, std::string_view title,
+                                 std::string_view message) {
     nlohmann::ordered_json error;
     error["kind"] = kind;
     error["title"] = title;
     error["message"] = message;
     nlohmann::ordered_json object;
     object["error"] = std::move(error);
-    err << JsonLine(object) << '\n';
+    return object;
+}
+
+void PrintJsonError(std::string_view kind, std::string_view title, std::string_view message,
+                    std::ostream &err) {
+    err << JsonLine(JsonError(kind, title, message)) << '\n';
+}
+
+// An object with the lines not counted as its last member, written as they
+// are kept.
+void PrintWithNotCounted(const nlohmann::ordered_json &object, const NotCountedLines &notCounted,
+                         std::ostream &stream) {
+    std::string text = JsonLine(object);
+    text.pop_back();
+    stream << text << (object.empty() ? "" : ", ") << "\"not_counted\": ";
+    notCounted.writeJson(stream);
+    stream << "}\n";
 }
 
 void PrintAnswer(const Answer &answer, const Printing &printing) {
@@ -44,13 +60,7 @@ void PrintAnswer(const Answer &answer, const Printing &printing) {
 
 int PrintCounted(const CountedAnswer &counted, const Printing &printing) {
     if (printing.form == Form::Json) {
-        // The answer's object with the not-counted lines as its last member,
-        // written as they are kept.
-        std::string object = JsonLine(counted.answer.json);
-        object.pop_back();
-        printing.out << object << (counted.answer.json.empty() ? "" : ", ") << "\"not_counted\": ";
-        printing.notCounted.writeJson(printing.out);
-        printing.out << "}\n";
+        PrintWithNotCounted(counted.answer.json, printing.notCounted, printing.out);
     } else {
         PrintAnswer(counted.answer, printing);
     }
@@ -62,6 +72,18 @@ int PrintRefusal(const Refusal &refusal, const Printing &printing) {
         PrintJsonError("refused", refusal.title, refusal.message, printing.err);
     } else {
         printing.err << refusal.title << ": " << refusal.message << '\n';
+    }
+    return kRefused;
+}
+
+int PrintCountedRefusal(const Refusal &refusal, const Printing &printing) {
+    if (printing.form == Form::Json) {
+        PrintWithNotCounted(JsonError("refused", refusal.title, refusal.message),
+                            printing.notCounted, printing.err);
+    } else {
+        // No box stands behind it: the window shows the message in place of
+        // the results it stops.
+        printing.err << refusal.message << '\n';
     }
     return kRefused;
 }
@@ -102,6 +124,9 @@ int Print(const Outcome &outcome, const Printing &printing) {
     }
     if (const auto *counted = std::get_if<CountedAnswer>(&outcome)) {
         return PrintCounted(*counted, printing);
+    }
+    if (const auto *refused = std::get_if<CountedRefusal>(&outcome)) {
+        return PrintCountedRefusal(refused->refusal, printing);
     }
     if (const auto *unreadable = std::get_if<UnreadableInput>(&outcome)) {
         return PrintUsageError(unreadable->reason, printing.usage, printing.form, printing.err);

@@ -52,6 +52,16 @@ struct CountedAnswer {
     bool complete = true;
 };
 
+// A result counted from lines of input that the lines counted cannot give,
+// as weekly overtime when a row has no date: the lines not counted are
+// reported as beside a CountedAnswer, then the refusal's message alone on
+// standard error in place of the result, status 1; in JSON one object on
+// standard error, {"error": {"kind": "refused", "title": ..., "message":
+// ...}, "not_counted": [...]}.
+struct CountedRefusal {
+    Refusal refusal;
+};
+
 // Input that could not be read, as a file that does not open: the reason
 // names it ("week.txt: No such file or directory"). Printed as a usage
 // error, status 2, since the subcommand could not be run as given; nothing
@@ -61,7 +71,7 @@ struct UnreadableInput {
 };
 
 // A subcommand's result, or the message box its window would have shown.
-using Outcome = std::variant<Answer, Refusal, CountedAnswer, UnreadableInput>;
+using Outcome = std::variant<Answer, Refusal, CountedAnswer, CountedRefusal, UnreadableInput>;
 
 enum class Form { Plain, Json };
 

@@ -12,5 +12,6 @@ void AddCreatorCommand(CommandLine &line);          // create
 void AddWeekdayCommand(CommandLine &line);          // weekday
 void AddSumCommand(CommandLine &line);              // sum
 void AddDateCalculationCommands(CommandLine &line); // between, shift, date
+void AddTimesheetCommands(CommandLine &line);       // timesheet, clock
 
 } // namespace hourvane::cli

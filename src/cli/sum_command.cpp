@@ -20,13 +20,6 @@
 namespace hourvane::cli {
 namespace {
 
-// Why a line longer than any that is held is not counted.
-constexpr std::string_view kLineTooLongReason = "line too long: more than 1 MiB";
-static_assert(InputLines::kLongestLine == std::size_t{1} << 20);
-
-// What standard input is called, as an operand and before a line's number.
-constexpr std::string_view kStandardInput = "-";
-
 struct Operands {
     std::string plain; // hours, minutes or seconds; empty for not counted
     std::string colon; // a name of kColonTimesForms; empty for h:mm
@@ -64,7 +57,7 @@ std::optional<std::string> AddLines(const std::string &name, PlainNumbers plain,
     while (const std::optional<InputLine> line = lines.next()) {
         ++number;
         if (line->tooLong) {
-            context.notCounted.add(name, number, kLineTooLongReason);
+            context.notCounted.add(name, number, InputLines::kTooLongReason);
             continue;
         }
         const LineReading reading = ReadSumLine(line->text, plain, colon);

@@ -1,11 +1,11 @@
 #include "program_windows.h"
 
 #include "app/about/about_window.h"
+#include "app/common/user_data_folder.h"
 #include "app/date/date_calculation_window.h"
 #include "app/date/date_window.h"
 #include "app/date/information_window.h"
 #include "app/shell/main_window.h"
-#include "app/sum/list_storage.h"
 #include "app/sum/time_sum_window.h"
 #include "app/widgets/text_box.h"
 

@@ -12,8 +12,9 @@ source "$completion"
 
 cases() {
     cat <<'EOF_CASES'
-|add sub mul div convert create weekday sum between shift date
-c|convert create
+|add sub mul div convert create weekday sum between shift date timesheet clock
+c|convert create clock
+t|timesheet
 C|
 convert |hours minutes
 convert h|hours
@@ -50,12 +51,18 @@ sum --plain=h|
 sum completion_fixture/a|completion_fixture/a.txt completion_fixture/ab.txt
 sum --plain hours completion_fixture/a.txt completion_fixture/ab|completion_fixture/ab.txt
 shift --|--help --json --version
+timesheet --|--csv --daily --help --json --round --version --weekly
+timesheet --round |
+timesheet --daily 8h completion_fixture/a|completion_fixture/a.txt completion_fixture/ab.txt
+clock |
+clock 9:00 |
+clock -- 9:00 -|
 between 2024-01-01 2024-02-01 --|--help --include-end --json --version
 --|--help --json --version
 EOF_CASES
 }
 
-# Files for sum to offer, in a folder of their own.
+# Files for sum and timesheet to offer, in a folder of their own.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/completion_fixture"

@@ -127,6 +127,48 @@ TEST(CountedAnswerTest, StatusIsZeroOnlyWhenEverythingWasCountedAndShown) {
     EXPECT_EQ(PrintOf(CountedAnswer{}, Form::Json).out, "{\"not_counted\": []}\n");
 }
 
+// A reason made while reading, as a row's field before the reader's reason,
+// is kept by the lines for JSON, so that the text it was made in may go.
+TEST(NotCountedLinesTest, KeepsTheReasonsMadeWhileReading) {
+    std::ostringstream err;
+    NotCountedLines notCounted(Form::Json, err);
+    for (const std::uint64_t line : {2, 5}) {
+        std::string made = "in: hour past 23";
+        notCounted.addMade("week.txt", line, made);
+        made.assign(made.size(), 'x');
+    }
+    std::ostringstream json;
+    notCounted.writeJson(json);
+    EXPECT_EQ(json.str(), R"([{"file": "week.txt", "line": 2, "reason": "in: hour past 23"}, )"
+                          R"({"file": "week.txt", "line": 5, "reason": "in: hour past 23"}])");
+    EXPECT_EQ(err.str(), "");
+}
+
+// A counted result the counted lines cannot give: the lines not counted as
+// beside a result, then the message alone on standard error, nothing on
+// standard output, status 1; in JSON one object on standard error holding
+// the error and the lines not counted.
+TEST(CountedRefusalTest, PrintsTheLinesNotCountedAndTheMessageOnStandardError) {
+    const CountedRefusal refused{
+        {.message = "Weekly overtime needs a date on every row", .title = "Timesheet"}};
+    const std::initializer_list<NotCountedRow> rows = {{"week.txt", 3, "in: hour past 23"}};
+
+    const Printed plain = PrintOf(refused, Form::Plain, rows);
+    EXPECT_EQ(plain.out, "");
+    EXPECT_EQ(plain.err, "week.txt:3: in: hour past 23\n"
+                         "Weekly overtime needs a date on every row\n");
+    EXPECT_EQ(plain.status, kRefused);
+
+    const Printed json = PrintOf(refused, Form::Json, rows);
+    EXPECT_EQ(json.out, "");
+    EXPECT_EQ(json.err,
+              R"({"error": {"kind": "refused", "title": "Timesheet", )"
+              R"("message": "Weekly overtime needs a date on every row"}, )"
+              R"("not_counted": [{"file": "week.txt", "line": 3, "reason": "in: hour past 23"}]})"
+              "\n");
+    EXPECT_EQ(json.status, kRefused);
+}
+
 // Input that cannot be read is a usage error in either form: nothing on
 // standard output, and on standard error the reason and the usage, or in
 // JSON one object of the reason alone.

@@ -3,6 +3,7 @@
 #include "app/about/about_window.h"
 #include "app/calculator/calculator_panel.h"
 #include "app/common/file_dialogs.h"
+#include "app/common/user_data_folder.h"
 #include "app/common/window_opener.h"
 #include "app/date/date_calculation_window.h"
 #include "app/date/date_window.h"

@@ -2,84 +2,41 @@
 
 #include "app/widgets/core_text.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <string_view>
 
 namespace hourvane {
 namespace {
 
-constexpr char kFileName[] = "time-sum.txt";
-constexpr char kLockName[] = "time-sum.lock";
-constexpr char kChoicesName[] = "time-sum.ini";
 constexpr char kColonTimesKey[] = "ColonTimes";
-
-// A name beside the file that no file has: "time-sum.unreadable.txt", then
-// "time-sum.unreadable-2.txt" and so on; empty when there is none.
-QString UnusedAsideName(const QDir &folder) {
-    constexpr int kMostTries = 1000;
-    for (int i = 1; i <= kMostTries; ++i) {
-        const QString name = i == 1 ? QStringLiteral("time-sum.unreadable.txt")
-                                    : QStringLiteral("time-sum.unreadable-%1.txt").arg(i);
-        if (!QFileInfo::exists(folder.filePath(name))) {
-            return folder.filePath(name);
-        }
-    }
-    return {};
-}
 
 } // namespace
 
 ListStorage::ListStorage(QString folder)
-    : folder_(std::move(folder)) {}
-
-QString ListStorage::path() const {
-    return QDir(folder_).filePath(QString::fromLatin1(kFileName));
-}
+    : file_(std::move(folder), QStringLiteral("time-sum")) {}
 
 QString ListStorage::choicesPath() const {
-    return QDir(folder_).filePath(QString::fromLatin1(kChoicesName));
-}
-
-QString ListStorage::lockPath() const {
-    // Without a folder, none: QDir("") is the working folder.
-    return folder_.isEmpty() ? QString() : QDir(folder_).filePath(QString::fromLatin1(kLockName));
+    return file_.besidePath(QStringLiteral("ini"));
 }
 
 Restored ListStorage::restore() {
-    const QString file = path();
     keptColon_ = keptColon();
-    // No folder to keep it in, or nothing kept yet: a first run, or a list never typed.
-    if (folder_.isEmpty() || (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink())) {
-        return KeptList{};
+    KeptLines restored = file_.restore();
+    if (auto *unreadable = std::get_if<UnreadableList>(&restored)) {
+        return std::move(*unreadable);
     }
-    auto read = ReadListFile(file, BytesNotText::Refused);
-    if (auto *lines = std::get_if<QString>(&read)) {
+    if (auto *lines = std::get_if<QString>(&restored)) {
         return KeptList{std::move(*lines), keptColon_};
     }
-    UnreadableList unreadable{std::get<ListFileProblem>(read), file,
-                              UnusedAsideName(QDir(folder_))};
-    if (unreadable.keptAs.isEmpty() || !QDir().rename(file, unreadable.keptAs)) {
-        unreadable.keptAs.clear();
-        blocked_ = true;
-    }
-    return unreadable;
+    return KeptList{};
 }
 
 KeptList ListStorage::look() const {
-    const QString file = path();
-    if (folder_.isEmpty() || !QFileInfo::exists(file)) {
-        return {};
-    }
-    auto read = ReadListFile(file);
-    auto *lines = std::get_if<QString>(&read);
-    return {lines != nullptr ? std::move(*lines) : QString(), keptColon()};
+    return {file_.look(), keptColon()};
 }
 
 bool ListStorage::keep(const KeptList &list) {
-    if (blocked_ || folder_.isEmpty() || !QDir().mkpath(folder_)) {
+    if (!file_.readyToKeep()) {
         return false;
     }
     // The choice first: ended between the two writes, the program leaves
@@ -95,11 +52,11 @@ bool ListStorage::keep(const KeptList &list) {
         }
         keptColon_ = list.colon;
     }
-    return WriteListFile(path(), list.lines);
+    return file_.keep(list.lines);
 }
 
 ColonTimes ListStorage::keptColon() const {
-    if (folder_.isEmpty()) {
+    if (file_.folder().isEmpty()) {
         return ColonTimes::HoursMinutes;
     }
     // A choice of a later version, or a file edited by hand, reads as the default.
@@ -107,10 +64,6 @@ ColonTimes ListStorage::keptColon() const {
     const QByteArray name = choices.value(QString::fromLatin1(kColonTimesKey)).toString().toUtf8();
     return ColonTimesNamed(std::string_view(name.constData(), static_cast<size_t>(name.size())))
         .value_or(ColonTimes::HoursMinutes);
-}
-
-QString UserDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 } // namespace hourvane

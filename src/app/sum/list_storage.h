@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sum/list_file.h"
+#include "app/common/kept_file.h"
 #include "sum/colon_times.h"
 
 #include <QString>
@@ -16,14 +16,7 @@ struct KeptList {
     ColonTimes colon = ColonTimes::HoursMinutes;
 };
 
-// The kept file could not be read. It has been renamed to keptAs and is left
-// untouched there; keptAs is empty when even renaming it failed, and then it
-// stays where it is and is never written over.
-struct UnreadableList {
-    ListFileProblem problem;
-    QString path;
-    QString keptAs;
-};
+using UnreadableList = UnreadableKeptFile;
 
 using Restored = std::variant<KeptList, UnreadableList>;
 
@@ -34,11 +27,11 @@ class ListStorage {
 public:
     explicit ListStorage(QString folder);
 
-    QString path() const;
+    QString path() const { return file_.path(); }
     // The file of the choice kept with the list.
     QString choicesPath() const;
     // The lock file beside it, by which one running copy holds the list.
-    QString lockPath() const;
+    QString lockPath() const { return file_.lockPath(); }
 
     // The list kept last time. An unreadable file is moved aside, under a
     // name no file has yet, so that nothing written later replaces it.
@@ -54,14 +47,9 @@ public:
 private:
     ColonTimes keptColon() const;
 
-    QString folder_;
+    KeptFile file_;
     // The choice the file beside the list holds, as last read or written.
     ColonTimes keptColon_ = ColonTimes::HoursMinutes;
-    // An unreadable file that could not be moved aside is in the way.
-    bool blocked_ = false;
 };
-
-// The folder of the user's data for this program, as the system names it.
-QString UserDataFolder();
 
 } // namespace hourvane

@@ -41,7 +41,7 @@ Message SeparateListMessage() {
                                   "lets it go."));
 }
 
-Message NotOpenedMessage(const QString &path, ListFileProblem problem) {
+Message NotOpenedMessage(const QString &path, TextFileProblem problem) {
     return Warning(
         QStringLiteral("%1\ncould not be opened: %2.").arg(Shown(path), Described(problem)));
 }

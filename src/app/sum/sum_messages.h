@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/common/message_sink.h"
-#include "app/sum/list_file.h"
+#include "app/common/text_file.h"
 #include "app/sum/list_storage.h"
 
 #include <QString>
@@ -21,7 +21,7 @@ Message NotKeptMessage(const QString &path);
 Message SeparateListMessage();
 
 // A file chosen to open or dropped could not be read.
-Message NotOpenedMessage(const QString &path, ListFileProblem problem);
+Message NotOpenedMessage(const QString &path, TextFileProblem problem);
 
 // A file chosen to save to could not be written.
 Message NotSavedMessage(const QString &path);

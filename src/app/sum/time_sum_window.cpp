@@ -2,8 +2,8 @@
 
 #include "app/common/file_dialogs.h"
 #include "app/common/first_set_receiver.h"
+#include "app/common/text_file.h"
 #include "app/sum/lines_editor.h"
-#include "app/sum/list_file.h"
 #include "app/sum/sum_messages.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/widgets/controls.h"
@@ -567,8 +567,8 @@ void TimeSumWindow::openList() {
     }
     // Also when the file is no list: the right one is likely beside it.
     dialogFolder_.used(path);
-    const auto read = ReadListFile(path);
-    if (const auto *problem = std::get_if<ListFileProblem>(&read)) {
+    const auto read = ReadTextFile(path);
+    if (const auto *problem = std::get_if<TextFileProblem>(&read)) {
         messages_.show(this, NotOpenedMessage(path, *problem));
         return;
     }
@@ -581,7 +581,7 @@ void TimeSumWindow::saveList() {
     if (path.isEmpty()) {
         return;
     }
-    if (!WriteListFile(path, listText())) {
+    if (!WriteTextFile(path, listText())) {
         // Not where the next Save As opens: the user cannot save there.
         messages_.show(this, NotSavedMessage(path));
         return;
@@ -596,8 +596,8 @@ void TimeSumWindow::insertFiles(const QStringList &paths) {
     // cursor, and a message waits until the drop is over.
     QStringList texts;
     for (const QString &path : paths) {
-        const auto read = ReadListFile(path);
-        if (const auto *problem = std::get_if<ListFileProblem>(&read)) {
+        const auto read = ReadTextFile(path);
+        if (const auto *problem = std::get_if<TextFileProblem>(&read)) {
             showLater(NotOpenedMessage(path, *problem));
             return;
         }

@@ -1,4 +1,4 @@
-#include "app/sum/list_file.h"
+#include "app/common/text_file.h"
 
 #include "sum/list_text.h"
 
@@ -21,31 +21,31 @@ std::string_view WithoutFinalLineEnd(std::string_view text) {
 
 } // namespace
 
-std::variant<QString, ListFileProblem> ReadListFile(const QString &path, BytesNotText notText) {
+std::variant<QString, TextFileProblem> ReadTextFile(const QString &path, BytesNotText notText) {
     // Only a plain file: reading a pipe or a device could wait for ever.
     const QFileInfo info(path);
     if (!info.isFile()) {
-        return ListFileProblem::Unreadable;
+        return TextFileProblem::Unreadable;
     }
-    if (info.size() > kMostListFileBytes) {
-        return ListFileProblem::TooLarge;
+    if (info.size() > kMostTextFileBytes) {
+        return TextFileProblem::TooLarge;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return ListFileProblem::Unreadable;
+        return TextFileProblem::Unreadable;
     }
     // The file may have grown since it was looked at.
-    const QByteArray bytes = file.read(kMostListFileBytes + 1);
-    if (bytes.size() > kMostListFileBytes) {
-        return ListFileProblem::TooLarge;
+    const QByteArray bytes = file.read(kMostTextFileBytes + 1);
+    if (bytes.size() > kMostTextFileBytes) {
+        return TextFileProblem::TooLarge;
     }
     if (file.error() != QFileDevice::NoError) {
-        return ListFileProblem::Unreadable;
+        return TextFileProblem::Unreadable;
     }
     const ListText read =
         DecodeListText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (read.foundNotText && notText == BytesNotText::Refused) {
-        return ListFileProblem::NotUtf8;
+        return TextFileProblem::NotUtf8;
     }
     // The mark is gone already: a second one is a character of the line, as
     // the command line reads it.
@@ -54,7 +54,7 @@ std::variant<QString, ListFileProblem> ReadListFile(const QString &path, BytesNo
     return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-bool WriteListFile(const QString &path, const QString &lines) {
+bool WriteTextFile(const QString &path, const QString &lines) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
@@ -70,13 +70,13 @@ bool WriteListFile(const QString &path, const QString &lines) {
     return file.commit();
 }
 
-QString Described(ListFileProblem problem) {
+QString Described(TextFileProblem problem) {
     switch (problem) {
-    case ListFileProblem::Unreadable:
+    case TextFileProblem::Unreadable:
         return QStringLiteral("it cannot be read");
-    case ListFileProblem::TooLarge:
+    case TextFileProblem::TooLarge:
         return QStringLiteral("it is larger than 64 MiB");
-    case ListFileProblem::NotUtf8:
+    case TextFileProblem::NotUtf8:
         break;
     }
     return QStringLiteral("it is not UTF-8 text");

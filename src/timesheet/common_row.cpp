@@ -1,0 +1,292 @@
+#include "timesheet/common_row.h"
+
+#include "shared/ascii.h"
+#include "sum/list_text.h"
+#include "sum/sum_limits.h"
+#include "timesheet/row_worked.h"
+#include "timesheet/sheet_duration.h"
+
+#include <cstddef>
+
+namespace hourvane {
+namespace {
+
+// Whether a field ends at text[i]: at a blank, at the note's '#', or at the
+// end of the line.
+constexpr bool FieldEndsAt(std::string_view text, std::size_t i) {
+    return i == text.size() || IsBlank(text[i]) || text[i] == '#';
+}
+
+constexpr std::size_t SkipBlanks(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// Printable ASCII or a tab: what the general path reads as a plain line.
+constexpr bool IsPlainCharacter(char c) {
+    return (c >= ' ' && c <= '~') || c == '\t';
+}
+
+// At most `most` digits and their value; a digit may follow, which every
+// caller then refuses as the wrong character after its number.
+struct Digits {
+    std::int32_t value = 0;
+    std::size_t count = 0;
+};
+
+constexpr std::size_t kMostDigits = 6;
+
+constexpr Digits DigitsAt(std::string_view text, std::size_t &i, std::size_t most) {
+    Digits digits;
+    while (i < text.size() && IsDigit(text[i]) && digits.count < most) {
+        digits.value = digits.value * 10 + (text[i] - '0'); // [0, 999999]
+        ++digits.count;
+        ++i;
+    }
+    return digits;
+}
+
+// "am", "pm", "a" or "p" in any case, moved past: whether it is pm. None
+// for anything else ("a.m." and a half of the day apart from its time are
+// the general path's).
+constexpr std::optional<bool> HalfOfDayAt(std::string_view text, std::size_t &i) {
+    if (i == text.size()) {
+        return std::nullopt;
+    }
+    const char half = ToLower(text[i]);
+    if (half != 'a' && half != 'p') {
+        return std::nullopt;
+    }
+    ++i;
+    if (i < text.size() && ToLower(text[i]) == 'm') {
+        ++i;
+    }
+    return half == 'p';
+}
+
+constexpr TimeOfDay At(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) {
+    return TimeOfDay{hours * 3600 + minutes * 60 + seconds}; // [0, 86399]
+}
+
+// A time of day at text[i] in the common forms, moved past, as
+// ReadTimeOfDay reads it: "9:00", "17:30:15", "24:00", "9am", "9:30 pm"
+// without its blank, "0930", written into `time`. False for any other form
+// and any number out of its range. The time ends where its field does, or
+// at a hyphen where `hyphenEnds` ("9:00-17:30"). Written where it is kept,
+// as the date is.
+constexpr bool TimeAt(std::string_view text, std::size_t &i, bool hyphenEnds, TimeOfDay &time) {
+    const auto ends = [&] { return FieldEndsAt(text, i) || (hyphenEnds && text[i] == '-'); };
+    const Digits hours = DigitsAt(text, i, 4);
+    if (hours.count == 4) {
+        const std::int32_t hh = hours.value / 100; // [0, 99]
+        const std::int32_t mm = hours.value % 100; // [0, 99]
+        time = At(hh, mm, 0);
+        return ends() && hh <= 23 && mm <= 59;
+    }
+    if (hours.count == 0 || hours.count > 2) {
+        return false;
+    }
+    std::int32_t minutes = 0;
+    std::int32_t seconds = 0;
+    if (i < text.size() && text[i] == ':') {
+        ++i;
+        const Digits mm = DigitsAt(text, i, 2);
+        if (mm.count != 2) {
+            return false;
+        }
+        minutes = mm.value;
+        if (i < text.size() && text[i] == ':') {
+            ++i;
+            const Digits ss = DigitsAt(text, i, 2);
+            if (ss.count != 2) {
+                return false;
+            }
+            seconds = ss.value;
+        }
+        if (minutes > 59 || seconds > 59) {
+            return false;
+        }
+        if (ends()) {
+            time = hours.value <= 23 ? At(hours.value, minutes, seconds) : kEndOfDay;
+            return hours.value <= 23 || (hours.value == 24 && minutes == 0 && seconds == 0);
+        }
+    }
+    const std::optional<bool> pm = HalfOfDayAt(text, i);
+    if (!pm || !ends() || hours.value < 1 || hours.value > 12) {
+        return false;
+    }
+    // 12 am is midnight, 12 pm noon.
+    time = At(hours.value % 12 + (*pm ? 12 : 0), minutes, seconds); // hours [0, 23]
+    return true;
+}
+
+// A date at text[i] written "YYYY-MM-DD", "YYYY-M-D" or with slashes, its
+// field ending at a blank, moved past; false when the field is of another
+// form or the date does not exist. Such a field is never two times either:
+// TimeAt reads no more than one hyphen and no slash. The date is written
+// where it is kept: built apart and copied, its small fields stored one by
+// one and loaded together, it took a tenth of a row's reading.
+constexpr bool DateAt(std::string_view text, std::size_t &i, std::optional<Date> &date) {
+    std::size_t j = i;
+    const Digits year = DigitsAt(text, j, 4);
+    if (year.count != 4 || j == text.size() || (text[j] != '-' && text[j] != '/')) {
+        return false;
+    }
+    const char separator = text[j++];
+    const Digits month = DigitsAt(text, j, 2);
+    if (month.count == 0 || j == text.size() || text[j] != separator) {
+        return false;
+    }
+    ++j;
+    const Digits day = DigitsAt(text, j, 2);
+    if (day.count == 0 || j == text.size() || !IsBlank(text[j])) {
+        return false;
+    }
+    date = Date::Of({.year = static_cast<std::int16_t>(year.value),
+                     .month = month.value,
+                     .day = static_cast<std::int16_t>(day.value)});
+    if (!date) {
+        return false;
+    }
+    i = j;
+    return true;
+}
+
+// In and out from text[i] into the row: "9:00-17:30", "9:00 17:30" or
+// "9:00 - 17:30".
+constexpr bool TimesAt(std::string_view text, std::size_t &i, SheetRow &row) {
+    if (!TimeAt(text, i, true, row.in) || row.in.isEndOfDay()) {
+        return false;
+    }
+    if (i < text.size() && text[i] == '-') {
+        ++i;
+    } else {
+        i = SkipBlanks(text, i);
+        if (i < text.size() && text[i] == '-') {
+            ++i;
+            if (!FieldEndsAt(text, i)) {
+                return false; // "9:00 -17:30"
+            }
+            i = SkipBlanks(text, i);
+        }
+    }
+    return TimeAt(text, i, false, row.out);
+}
+
+// A term of a break, a number and its unit's letter: "30m", "1.5h",
+// ".25h", moved past. Its microseconds are exact, so they are the Time
+// Sum's, which rounds only what is not.
+struct Term {
+    std::int64_t microseconds = 0;
+    char unit = 'h';
+};
+
+constexpr std::optional<Term> TermAt(std::string_view text, std::size_t &i) {
+    const Digits whole = DigitsAt(text, i, kMostDigits);
+    Digits fraction;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        fraction = DigitsAt(text, i, 2);
+        if (fraction.count == 0) {
+            return std::nullopt;
+        }
+    }
+    if ((whole.count == 0 && fraction.count == 0) || i == text.size() ||
+        (text[i] != 'h' && text[i] != 'm')) {
+        return std::nullopt;
+    }
+    const char unit = text[i++];
+    const std::int64_t perUnit = unit == 'h' ? kMicrosecondsPerHour : kMicrosecondsPerMinute;
+    static_assert(kMicrosecondsPerMinute % 100 == 0, "hundredths of a unit are whole microseconds");
+    const std::int64_t hundredths =
+        whole.value * 100 +
+        (fraction.count == 1 ? fraction.value * 10 : fraction.value);        // [0, 10^8)
+    return Term{.microseconds = hundredths * (perUnit / 100), .unit = unit}; // below 10^8 h
+}
+
+// The break's microseconds, `text` trimmed and not empty, written as the
+// date is; false where the general reader refuses it.
+bool BreakAt(std::string_view text, std::optional<std::int64_t> &breakTime) {
+    if (const std::optional<std::int64_t> plain = ReadPlainBreak(text)) {
+        breakTime = *plain;
+        return true;
+    }
+    const DurationCheck read = ReadUnsignedDuration(text);
+    const auto *microseconds = std::get_if<std::int64_t>(&read);
+    if (microseconds == nullptr) {
+        return false;
+    }
+    breakTime = *microseconds;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::int64_t> ReadPlainBreak(std::string_view text) {
+    std::size_t i = 0;
+    const Digits hours = DigitsAt(text, i, 2);
+    if (hours.count != 0 && i < text.size() && text[i] == ':') {
+        ++i;
+        const Digits minutes = DigitsAt(text, i, 2);
+        if (minutes.count != 2 || i != text.size()) {
+            return std::nullopt;
+        }
+        // Minutes past 59 are the Time Sum's too: "1:75" is 2:15.
+        return hours.value * kMicrosecondsPerHour +
+               minutes.value * kMicrosecondsPerMinute; // [0, 99:99]
+    }
+    i = 0;
+    const std::optional<Term> first = TermAt(text, i);
+    if (!first || i == text.size()) {
+        return first ? std::optional(first->microseconds) : std::nullopt;
+    }
+    if (first->unit != 'h') {
+        return std::nullopt;
+    }
+    i = SkipBlanks(text, i);
+    const std::optional<Term> second = TermAt(text, i);
+    if (!second || second->unit != 'm' || i != text.size()) {
+        return std::nullopt;
+    }
+    return first->microseconds + second->microseconds; // below 10^7 h
+}
+
+bool ReadCommonRow(std::string_view line, SheetRow &row) {
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    std::size_t i = SkipBlanks(line, 0);
+    if (DateAt(line, i, row.date)) {
+        i = SkipBlanks(line, i);
+    }
+    if (!TimesAt(line, i, row)) {
+        return false;
+    }
+    // The break runs to the note. A letter first may be a half of the day
+    // that the general path joins to the out time ("5:00 pm").
+    const std::size_t breakStart = SkipBlanks(line, i);
+    i = breakStart;
+    while (i < line.size() && line[i] != '#') {
+        if (!IsPlainCharacter(line[i])) {
+            return false;
+        }
+        ++i;
+    }
+    if (i < line.size() && line.substr(i + 1).find(kNotTextMark) != std::string_view::npos) {
+        return false;
+    }
+    if (const std::string_view breakText = TrimBlanks(line.substr(breakStart, i - breakStart));
+        !breakText.empty()) {
+        if (IsLetter(breakText.front())) {
+            return false;
+        }
+        if (!BreakAt(breakText, row.breakMicroseconds)) {
+            return false;
+        }
+    }
+    return !SetWorkedTime(row).has_value();
+}
+
+} // namespace hourvane

@@ -55,7 +55,8 @@ Form UsageErrorForm(const SortedArguments &sorted) {
 CommandLine::CommandLine()
     : formatter_(std::make_shared<HelpFormatter>())
     , app_("The tools of Hourvane v2 from a terminal, with the numbers and messages of its\n"
-           "windows: durations and their sums, fractions of hours, weekdays and dates.",
+           "windows: durations and their sums, fractions of hours, weekdays and dates,\n"
+           "timesheets and clock times.",
            kProgram) {
     // Set first, so that every subcommand takes it on.
     app_.formatter(formatter_);

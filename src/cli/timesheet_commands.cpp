@@ -4,6 +4,8 @@
 #include "cli/not_counted_lines.h"
 #include "cli/operand.h"
 #include "cli/subcommands.h"
+#include "platform/console_io.h"
+#include "shared/ascii.h"
 #include "shared/messages.h"
 #include "sum/show_sum.h"
 #include "timesheet/clock_arithmetic.h"
@@ -35,12 +37,6 @@ constexpr std::string_view kTimesheetTitle = "Timesheet";
 // The CSV is written in blocks of about this size as its rows are read.
 constexpr std::size_t kCsvBlock = std::size_t{64} << 10;
 
-bool SameWord(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 // "15", "15,up": a step of kRoundingSteps, and a mode of kRoundingModeNames
 // in any case, nearest when none is named.
 std::optional<Rounding> ReadRounding(std::string_view text) {
@@ -58,7 +54,7 @@ std::optional<Rounding> ReadRounding(std::string_view text) {
     }
     const std::string_view mode = text.substr(comma + 1);
     for (const RoundingModeName &name : kRoundingModeNames) {
-        if (SameWord(mode, name.name)) {
+        if (SameLetters(mode, name.name)) {
             rounding.mode = name.mode;
             return rounding;
         }
@@ -67,16 +63,18 @@ std::optional<Rounding> ReadRounding(std::string_view text) {
 }
 
 // Says the steps and the modes from their tables: "the step is 1, 5, ... or
-// 60 minutes, then ,nearest (the default), ,up or ,down, as 15,up".
+// 60 minutes, and after a comma nearest (the default), up or down, as 15,up".
 std::optional<std::string> RoundingReason(std::string_view) {
+    const auto separator = [](std::size_t i, std::size_t size) {
+        return i == 0 ? "" : i + 1 == size ? " or " : ", ";
+    };
     std::string reason = "the step is ";
     for (std::size_t i = 0; i < kRoundingSteps.size(); ++i) {
-        reason += i == 0 ? "" : i + 1 == kRoundingSteps.size() ? " or " : ", ";
-        reason += std::to_string(kRoundingSteps[i]);
+        reason += separator(i, kRoundingSteps.size()) + std::to_string(kRoundingSteps[i]);
     }
-    reason += " minutes, then";
+    reason += " minutes, and after a comma ";
     for (std::size_t i = 0; i < kRoundingModeNames.size(); ++i) {
-        reason += i == 0 ? " ," : i + 1 == kRoundingModeNames.size() ? " or ," : ", ,";
+        reason += separator(i, kRoundingModeNames.size());
         reason += kRoundingModeNames[i].name;
         reason += i == 0 ? " (the default)" : "";
     }
@@ -109,11 +107,12 @@ class CsvOutput {
 public:
     // Streams to `out` when given; otherwise holds everything.
     explicit CsvOutput(std::ostream *out)
-        : out_(out)
-        , text_(CsvStart()) {}
+        : out_(out) {
+        append(CsvStart());
+    }
 
     void add(const SheetRow &row, std::int64_t worked, std::string_view note) {
-        text_ += CsvLine(row, worked, note);
+        append(CsvLine(row, worked, note));
         if (out_ != nullptr && text_.size() >= kCsvBlock) {
             write(*out_);
         }
@@ -125,6 +124,16 @@ public:
     }
 
 private:
+    // A line ended by CR LF, where standard output writes its LF as CR LF
+    // by itself ended by LF alone, so that it ends in one CR LF there too.
+    void append(std::string_view line) {
+        if (kStandardOutputWritesCrLf && line.ends_with("\r\n")) {
+            text_.append(line.substr(0, line.size() - 2)) += '\n';
+        } else {
+            text_ += line;
+        }
+    }
+
     std::ostream *out_;
     std::string text_;
 };

@@ -13,6 +13,16 @@ namespace hourvane {
 // give text in the ANSI code page, this goes through the system's UTF-16
 // calls (windows/); elsewhere names and text are bytes as they are (posix/).
 
+// Whether the program's standard output writes a line feed printed as CR
+// LF: on Windows, whose C library writes text so to a pipe or a file (and a
+// console shows either alike). Output whose lines end in CR LF of their own,
+// as CSV's do, leaves the CR to it there, so that each line ends in one.
+#ifdef _WIN32
+inline constexpr bool kStandardOutputWritesCrLf = true;
+#else
+inline constexpr bool kStandardOutputWritesCrLf = false;
+#endif
+
 // Opens the file of a name in UTF-8 for reading as bytes; null, with errno
 // set, when it cannot be opened.
 std::FILE *OpenForReading(const std::string &name);

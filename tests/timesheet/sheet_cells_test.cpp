@@ -32,6 +32,10 @@ struct LineRow {
     SheetCells cells;
 };
 
+void PrintTo(const LineRow &row, std::ostream *out) {
+    *out << '"' << row.line << '"';
+}
+
 class CellsOfLineTest : public testing::TestWithParam<LineRow> {};
 
 TEST_P(CellsOfLineTest, FillsTheCellsTheRowGrammarReads) {
@@ -41,26 +45,27 @@ TEST_P(CellsOfLineTest, FillsTheCellsTheRowGrammarReads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CellsOfLineTest,
-    testing::Values(
-        LineRow{"2026-01-05 9:00 17:30 0:30 # lunch",
-                {"2026-01-05", "9:00", "17:30", "0:30", "lunch"}},
-        LineRow{"2026/1/5 22:30 06:15", {"2026/1/5", "22:30", "06:15", "", ""}},
-        LineRow{"22:30 06:15 1h 15m", {"", "22:30", "06:15", "1h 15m", ""}},
-        LineRow{"9am - 5pm", {"", "9am", "5pm", "", ""}},
-        LineRow{"9 am - 5 p.m. 30m", {"", "9 am", "5 p.m.", "30m", ""}},
-        LineRow{"9:00-17:30 # early", {"", "9:00", "17:30", "", "early"}},
-        LineRow{"2026-01-05 9am–5pm", {"2026-01-05", "9am", "5pm", "", ""}},
-        // A spreadsheet's pasted columns: the tabs become the blanks a cell
-        // may hold.
-        LineRow{"2026-01-05\t9:00\t17:00\t1h\t15m\r",
-                {"2026-01-05", "9:00", "17:00", "1h 15m", ""}},
-        LineRow{"2026-02-30 9:00 17:00", {"2026-02-30", "9:00", "17:00", "", ""}},
-        LineRow{"   # a note alone  ", {"", "", "", "", "a note alone"}}, LineRow{"", {}},
-        LineRow{"#", {}},
-        // Lines that cannot be split go whole into In, less the note.
-        LineRow{"9:00 -17:00 # one-sided", {"", "9:00 -17:00", "", "", "one-sided"}},
-        LineRow{" 2026-01-05\t9:00 -17:00 ", {"", "2026-01-05 9:00 -17:00", "", "", ""}},
-        LineRow{"worked all day # tab\there", {"", "worked all day", "", "", "tab here"}}));
+    testing::Values(LineRow{"2026-01-05 9:00 17:30 0:30 # lunch",
+                            {"2026-01-05", "9:00", "17:30", "0:30", "lunch"}},
+                    LineRow{"2026/1/5 22:30 06:15", {"2026/1/5", "22:30", "06:15", "", ""}},
+                    LineRow{"22:30 06:15 1h 15m", {"", "22:30", "06:15", "1h 15m", ""}},
+                    LineRow{"9am - 5pm", {"", "9am", "5pm", "", ""}},
+                    LineRow{"9 am - 5 p.m. 30m", {"", "9 am", "5 p.m.", "30m", ""}},
+                    LineRow{"9:00-17:30 # early", {"", "9:00", "17:30", "", "early"}},
+                    LineRow{"2026-01-05 9am–5pm", {"2026-01-05", "9am", "5pm", "", ""}},
+                    // A spreadsheet's pasted columns: the tabs become the blanks a cell
+                    // may hold.
+                    LineRow{"2026-01-05\t9:00\t17:00\t1h\t15m\r",
+                            {"2026-01-05", "9:00", "17:00", "1h 15m", ""}},
+                    LineRow{"2026-02-30 9:00 17:00", {"2026-02-30", "9:00", "17:00", "", ""}},
+                    LineRow{"   # a note alone  ", {"", "", "", "", "a note alone"}},
+                    LineRow{"", {}}, LineRow{"#", {}},
+                    // Lines that cannot be split go whole into In, less the note.
+                    LineRow{"9:00 -17:00 # one-sided", {"", "9:00 -17:00", "", "", "one-sided"}},
+                    LineRow{" 2026-01-05\t9:00 -17:00 ",
+                            {"", "2026-01-05 9:00 -17:00", "", "", ""}},
+                    LineRow{"all\tday # tab\there", {"", "all", "day", "", "tab here"}},
+                    LineRow{"worked # tab\there", {"", "worked", "", "", "tab here"}}));
 
 struct KeptRow {
     const char *what;
@@ -171,7 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                              "22:30:00 06:15:00\n"
                              "\n"
                              "2026-01-06 16:00:00 24:00:00 1:15:00\n"
-                             "00:00:00 00:30:00\n"}));
+                             "00:00:00 00:30:00\n"},
+                    SavedRow{
+                        "rows not counted, one of them as a note since its fields would be counted",
+                        {{"2026-02-30", "9:00", "17:00", "", "no such day"},
+                         {"", "9:00-17:00", "", "", "joined"}},
+                        "2026-02-30 9:00 17:00 # no such day\n"
+                        "# 9:00-17:00 # joined\n"}));
 
 struct ReadBackRow {
     const char *what;

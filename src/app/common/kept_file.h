@@ -14,6 +14,8 @@ struct UnreadableKeptFile {
     TextFileProblem problem;
     QString path;
     QString keptAs;
+
+    friend bool operator==(const UnreadableKeptFile &, const UnreadableKeptFile &) = default;
 };
 
 // No file was kept yet: a first run, or nothing ever typed.

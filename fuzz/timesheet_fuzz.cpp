@@ -5,7 +5,8 @@
 // worked time, days and weeks worked out here afresh, and so are their
 // texts, which never show "nan", "inf" or a minus; taking rows back leaves
 // the tally of the rows left. The sheet opened into the table's cells reads
-// as the command line reads its lines, and saved as Save As writes it, it
+// as the command line reads its lines; saved as Save As writes it, the
+// table, opened so or holding the same text as kept cells apart by tabs,
 // reads back to the same rows, notes and totals, and no row not counted
 // becomes one.
 //
@@ -17,6 +18,7 @@
 #include "date/date_facts.h"
 #include "fuzz_input.h"
 #include "invariants.h"
+#include "shared/ascii.h"
 #include "sum/line_reading.h"
 #include "sum/list_text.h"
 #include "sum/show_sum.h"
@@ -51,6 +53,7 @@ using hourvane::kMicrosecondsPerSecond;
 using hourvane::kRoundingSteps;
 using hourvane::kSecondsPerDay;
 using hourvane::LineReading;
+using hourvane::ReadKeptSheet;
 using hourvane::ReadRowFields;
 using hourvane::ReadRowLine;
 using hourvane::ReadSumLine;
@@ -69,6 +72,7 @@ using hourvane::SheetTotals;
 using hourvane::SheetTotalsTexts;
 using hourvane::ShowClock;
 using hourvane::ShowTotals;
+using hourvane::TrimBlanks;
 using hourvane::fuzz::FuzzInput;
 using hourvane::fuzz::Require;
 
@@ -287,46 +291,51 @@ void RequireTakenBack(const std::vector<RowReading> &readings, const SheetRules 
     Require(tally.totals() == TallyOf(staying, rules), "rows taken back leave the rest's tally");
 }
 
-// The sheet opened into the table (CellsOfLine), then saved as Save As
-// writes it and read again, as Open and the command line read it.
-void RequireSavedReadsBack(const std::vector<std::string_view> &lines, const SheetRules &rules) {
+// The sheet opened into the table, as Open fills it: a row the command line
+// counts reads the same from the cells.
+std::vector<SheetCells> OpenedCells(const std::vector<std::string_view> &lines) {
     std::vector<SheetCells> cells;
-    std::vector<SheetRow> opened;
     for (const std::string_view line : lines) {
         cells.push_back(CellsOfLine(line));
-        const RowReading inTable = ReadRowFields(cells.back().fields());
         const RowReading asLine = ReadRowLine(line);
         if (CountedRow(asLine) != nullptr) {
-            Require(inTable == asLine, "a row counted reads the same in the table", line);
-        }
-        if (const SheetRow *row = CountedRow(inTable)) {
-            opened.push_back(*row);
+            Require(ReadRowFields(cells.back().fields()) == asLine,
+                    "a row counted reads the same in the table", line);
         }
     }
+    return cells;
+}
 
+// A table's rows saved as Save As writes them, then read again as the
+// command line reads the file and as Open fills the table from it.
+void RequireSavedReadsBack(const std::vector<SheetCells> &cells, const SheetRules &rules) {
     const std::string saved = SavedSheetText(cells);
     Require(saved.empty() || saved.back() == '\n', "every saved row ends with a line feed", saved);
     const std::vector<std::string_view> savedLines = LinesOf(saved);
     Require(savedLines.size() == cells.size(), "one saved line a row", saved);
+    std::vector<SheetRow> inTable;
     std::vector<SheetRow> readBack;
     for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string_view line = savedLines[i];
         const RowReading before = ReadRowFields(cells[i].fields());
-        const RowReading after = ReadRowLine(savedLines[i]);
+        const RowReading after = ReadRowLine(line);
+        const SheetCells reopened = CellsOfLine(line);
+        const RowReading reopenedReading = ReadRowFields(reopened.fields());
         if (CountedRow(before) == nullptr) {
-            Require(CountedRow(after) == nullptr, "a row not counted is not counted once saved",
-                    savedLines[i]);
+            Require(CountedRow(after) == nullptr && CountedRow(reopenedReading) == nullptr,
+                    "a row not counted is not counted once saved", line);
             continue;
         }
-        Require(after == before, "a counted row saved reads back as itself", savedLines[i]);
-        const SheetCells reopened = CellsOfLine(savedLines[i]);
-        Require(ReadRowFields(reopened.fields()) == before, "a counted row saved opens as itself",
-                savedLines[i]);
-        Require(reopened.note == cells[i].note, "a counted row's note is saved as it was",
-                savedLines[i]);
+        Require(after == before, "a counted row saved reads back as itself", line);
+        Require(reopenedReading == before, "a counted row saved opens as itself", line);
+        // Blanks around a note are not kept, as a line's note has none.
+        Require(reopened.note == TrimBlanks(cells[i].note),
+                "a counted row's note is saved as it was", line);
+        inTable.push_back(*CountedRow(before));
         readBack.push_back(*CountedRow(after));
     }
-    Require(TallyOf(readBack, rules) == TallyOf(opened, rules),
-            "the saved sheet has the opened sheet's totals");
+    Require(TallyOf(readBack, rules) == TallyOf(inTable, rules),
+            "the saved sheet has the table's totals");
 }
 
 } // namespace
@@ -352,6 +361,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     RequireTotals(totals, FreshTotals(counted, rules));
     RequireShownTotals(totals);
     RequireTakenBack(readings, rules);
-    RequireSavedReadsBack(lines, rules);
+    RequireSavedReadsBack(OpenedCells(lines), rules);
+    // The same text as the cells the window keeps, apart by tabs: any
+    // texts typed into the table's cells.
+    RequireSavedReadsBack(ReadKeptSheet(text), rules);
     return 0;
 }

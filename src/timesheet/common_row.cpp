@@ -70,6 +70,32 @@ constexpr TimeOfDay At(std::int32_t hours, std::int32_t minutes, std::int32_t se
     return TimeOfDay{hours * 3600 + minutes * 60 + seconds}; // [0, 86399]
 }
 
+// The digit at text[i], or 10 and more for any other character.
+constexpr unsigned DigitAt(std::string_view text, std::size_t i) {
+    return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+}
+
+// "HH:MM" from 00:00 to 23:59 ending its field, written into `time` and
+// moved past: most times of most sheets, read at their places, without
+// TimeAt's loops. False for everything else, which TimeAt reads.
+constexpr bool HourAndMinutesAt(std::string_view text, std::size_t &i, bool hyphenEnds,
+                                TimeOfDay &time) {
+    const std::size_t end = i + 5;
+    if (end > text.size() || text[i + 2] != ':' ||
+        !(FieldEndsAt(text, end) || (hyphenEnds && text[end] == '-'))) {
+        return false;
+    }
+    const unsigned hours = DigitAt(text, i) * 10 + DigitAt(text, i + 1);       // [0, 99] for digits
+    const unsigned minutes = DigitAt(text, i + 3) * 10 + DigitAt(text, i + 4); // [0, 99] for digits
+    if (DigitAt(text, i) > 2 || DigitAt(text, i + 1) > 9 || DigitAt(text, i + 3) > 5 ||
+        DigitAt(text, i + 4) > 9 || hours > 23) {
+        return false;
+    }
+    time = At(static_cast<std::int32_t>(hours), static_cast<std::int32_t>(minutes), 0);
+    i = end;
+    return true;
+}
+
 // A time of day at text[i] in the common forms, moved past, as
 // ReadTimeOfDay reads it: "9:00", "17:30:15", "24:00", "9am", "9:30 pm"
 // without its blank, "0930", written into `time`. False for any other form
@@ -78,6 +104,9 @@ constexpr TimeOfDay At(std::int32_t hours, std::int32_t minutes, std::int32_t se
 // as the date is.
 constexpr bool TimeAt(std::string_view text, std::size_t &i, bool hyphenEnds, TimeOfDay &time) {
     const auto ends = [&] { return FieldEndsAt(text, i) || (hyphenEnds && text[i] == '-'); };
+    if (HourAndMinutesAt(text, i, hyphenEnds, time)) {
+        return true;
+    }
     const Digits hours = DigitsAt(text, i, 4);
     if (hours.count == 4) {
         const std::int32_t hh = hours.value / 100; // [0, 99]
@@ -175,27 +204,39 @@ constexpr bool TimesAt(std::string_view text, std::size_t &i, SheetRow &row) {
     return TimeAt(text, i, false, row.out);
 }
 
+// Whether a note holds U+FFFD, which the general path refuses a line for.
+// Most notes are ASCII: their bytes are or-ed together without a branch,
+// which the compiler does many at a time, and searched only when one is
+// not.
+constexpr bool HoldsNotText(std::string_view note) {
+    unsigned bytes = 0;
+    for (const char c : note) {
+        bytes |= static_cast<unsigned char>(c);
+    }
+    return bytes >= 0x80 && note.find(kNotTextMark) != std::string_view::npos;
+}
+
 // A term of a break, a number and its unit's letter: "30m", "1.5h",
-// ".25h", moved past. Its microseconds are exact, so they are the Time
+// ".25h", written into `term` and moved past. Its microseconds are exact, so they are the Time
 // Sum's, which rounds only what is not.
 struct Term {
     std::int64_t microseconds = 0;
     char unit = 'h';
 };
 
-constexpr std::optional<Term> TermAt(std::string_view text, std::size_t &i) {
+constexpr bool TermAt(std::string_view text, std::size_t &i, Term &term) {
     const Digits whole = DigitsAt(text, i, kMostDigits);
     Digits fraction;
     if (i < text.size() && text[i] == '.') {
         ++i;
         fraction = DigitsAt(text, i, 2);
         if (fraction.count == 0) {
-            return std::nullopt;
+            return false;
         }
     }
     if ((whole.count == 0 && fraction.count == 0) || i == text.size() ||
         (text[i] != 'h' && text[i] != 'm')) {
-        return std::nullopt;
+        return false;
     }
     const char unit = text[i++];
     const std::int64_t perUnit = unit == 'h' ? kMicrosecondsPerHour : kMicrosecondsPerMinute;
@@ -203,14 +244,50 @@ constexpr std::optional<Term> TermAt(std::string_view text, std::size_t &i) {
     const std::int64_t hundredths =
         whole.value * 100 +
         (fraction.count == 1 ? fraction.value * 10 : fraction.value);        // [0, 10^8)
-    return Term{.microseconds = hundredths * (perUnit / 100), .unit = unit}; // below 10^8 h
+    term = Term{.microseconds = hundredths * (perUnit / 100), .unit = unit}; // below 10^8 h
+    return true;
+}
+
+// ReadPlainBreak's reading, written into `microseconds`: a std::optional
+// returned from here was stored a byte and a word at a time and loaded
+// whole, which stalled the read of every break by a tenth of a row.
+constexpr bool PlainBreakInto(std::string_view text, std::int64_t &microseconds) {
+    std::size_t i = 0;
+    const Digits hours = DigitsAt(text, i, 2);
+    if (hours.count != 0 && i < text.size() && text[i] == ':') {
+        ++i;
+        const Digits minutes = DigitsAt(text, i, 2);
+        // Minutes past 59 are the Time Sum's too: "1:75" is 2:15.
+        microseconds = hours.value * kMicrosecondsPerHour +
+                       minutes.value * kMicrosecondsPerMinute; // [0, 99:99]
+        return minutes.count == 2 && i == text.size();
+    }
+    i = 0;
+    Term first;
+    if (!TermAt(text, i, first)) {
+        return false;
+    }
+    microseconds = first.microseconds;
+    if (i == text.size()) {
+        return true;
+    }
+    if (first.unit != 'h') {
+        return false;
+    }
+    i = SkipBlanks(text, i);
+    Term second;
+    if (!TermAt(text, i, second) || second.unit != 'm' || i != text.size()) {
+        return false;
+    }
+    microseconds += second.microseconds; // below 10^7 h
+    return true;
 }
 
 // The break's microseconds, `text` trimmed and not empty, written as the
 // date is; false where the general reader refuses it.
 bool BreakAt(std::string_view text, std::optional<std::int64_t> &breakTime) {
-    if (const std::optional<std::int64_t> plain = ReadPlainBreak(text)) {
-        breakTime = *plain;
+    if (std::int64_t plain = 0; PlainBreakInto(text, plain)) {
+        breakTime = plain;
         return true;
     }
     const DurationCheck read = ReadUnsignedDuration(text);
@@ -225,32 +302,8 @@ bool BreakAt(std::string_view text, std::optional<std::int64_t> &breakTime) {
 } // namespace
 
 std::optional<std::int64_t> ReadPlainBreak(std::string_view text) {
-    std::size_t i = 0;
-    const Digits hours = DigitsAt(text, i, 2);
-    if (hours.count != 0 && i < text.size() && text[i] == ':') {
-        ++i;
-        const Digits minutes = DigitsAt(text, i, 2);
-        if (minutes.count != 2 || i != text.size()) {
-            return std::nullopt;
-        }
-        // Minutes past 59 are the Time Sum's too: "1:75" is 2:15.
-        return hours.value * kMicrosecondsPerHour +
-               minutes.value * kMicrosecondsPerMinute; // [0, 99:99]
-    }
-    i = 0;
-    const std::optional<Term> first = TermAt(text, i);
-    if (!first || i == text.size()) {
-        return first ? std::optional(first->microseconds) : std::nullopt;
-    }
-    if (first->unit != 'h') {
-        return std::nullopt;
-    }
-    i = SkipBlanks(text, i);
-    const std::optional<Term> second = TermAt(text, i);
-    if (!second || second->unit != 'm' || i != text.size()) {
-        return std::nullopt;
-    }
-    return first->microseconds + second->microseconds; // below 10^7 h
+    std::int64_t microseconds = 0;
+    return PlainBreakInto(text, microseconds) ? std::optional(microseconds) : std::nullopt;
 }
 
 bool ReadCommonRow(std::string_view line, SheetRow &row) {
@@ -274,7 +327,7 @@ bool ReadCommonRow(std::string_view line, SheetRow &row) {
         }
         ++i;
     }
-    if (i < line.size() && line.substr(i + 1).find(kNotTextMark) != std::string_view::npos) {
+    if (i < line.size() && HoldsNotText(line.substr(i + 1))) {
         return false;
     }
     if (const std::string_view breakText = TrimBlanks(line.substr(breakStart, i - breakStart));

@@ -86,7 +86,7 @@ TEST(CommonRowTest, TakesTheCommonShapesAndReadsThemAsTheGeneralReader) {
 // with each, ReadRowLine reads what the general reader reads, refusals and
 // their reasons too.
 TEST(CommonRowTest, NearMissesReadAsTheGeneralReaderReadsThem) {
-    const std::array<std::string_view, 61> lines{
+    const std::array<std::string_view, 64> lines{
         "9:00 -17:00",
         "9:00- 17:00",
         "9:00 - - 17:00",
@@ -111,6 +111,9 @@ TEST(CommonRowTest, NearMissesReadAsTheGeneralReaderReadsThem) {
         "9:00:60 17:00",
         "9:00:00.5 17:00",
         "9:60 17:00",
+        "09:60 17:00",
+        "9:00 23:60",
+        "9:00 17:59-18:00 30m",
         "0am 5pm",
         "13pm 5pm",
         "0930pm 17:00",

@@ -151,6 +151,35 @@ constexpr bool TimeAt(std::string_view text, std::size_t &i, bool hyphenEnds, Ti
     return true;
 }
 
+// "YYYY-MM-DD" or "YYYY/MM/DD" ending at a blank, as most dates are typed
+// and every saved one is written, read at its places and moved past; false
+// for everything else, which DateAt's loops read.
+constexpr bool FullDateAt(std::string_view text, std::size_t &i, std::optional<Date> &date) {
+    const std::size_t end = i + 10;
+    if (end >= text.size() || !IsBlank(text[end]) || (text[i + 4] != '-' && text[i + 4] != '/') ||
+        text[i + 7] != text[i + 4]) {
+        return false;
+    }
+    for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (DigitAt(text, i + at) > 9) {
+            return false;
+        }
+    }
+    const auto number = [&](std::size_t at, std::size_t count) {
+        unsigned value = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            value = value * 10 + DigitAt(text, i + at + k); // [0, 9999]
+        }
+        return static_cast<std::int16_t>(value);
+    };
+    date = Date::Of({.year = number(0, 4), .month = number(5, 2), .day = number(8, 2)});
+    if (!date) {
+        return false;
+    }
+    i = end;
+    return true;
+}
+
 // A date at text[i] written "YYYY-MM-DD", "YYYY-M-D" or with slashes, its
 // field ending at a blank, moved past; false when the field is of another
 // form or the date does not exist. Such a field is never two times either:
@@ -158,6 +187,9 @@ constexpr bool TimeAt(std::string_view text, std::size_t &i, bool hyphenEnds, Ti
 // where it is kept: built apart and copied, its small fields stored one by
 // one and loaded together, it took a tenth of a row's reading.
 constexpr bool DateAt(std::string_view text, std::size_t &i, std::optional<Date> &date) {
+    if (FullDateAt(text, i, date)) {
+        return true;
+    }
     std::size_t j = i;
     const Digits year = DigitsAt(text, j, 4);
     if (year.count != 4 || j == text.size() || (text[j] != '-' && text[j] != '/')) {

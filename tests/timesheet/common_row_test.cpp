@@ -86,7 +86,7 @@ TEST(CommonRowTest, TakesTheCommonShapesAndReadsThemAsTheGeneralReader) {
 // with each, ReadRowLine reads what the general reader reads, refusals and
 // their reasons too.
 TEST(CommonRowTest, NearMissesReadAsTheGeneralReaderReadsThem) {
-    const std::array<std::string_view, 64> lines{
+    const std::array<std::string_view, 67> lines{
         "9:00 -17:00",
         "9:00- 17:00",
         "9:00 - - 17:00",
@@ -129,6 +129,9 @@ TEST(CommonRowTest, NearMissesReadAsTheGeneralReaderReadsThem) {
         "2026-1-05/9:00 17:00",
         "2026/01-05 9:00 17:00",
         "2026-01-05- 9:00 17:00",
+        "2026-01-1: 9:00 17:00",
+        "2026-:1-15 9:00 17:00",
+        "202:-01-15 9:00 17:00",
         "2026.01.05 9:00 17:00",
         "26-01-05 9:00 17:00",
         "2026-001-05 9:00 17:00",

@@ -13,7 +13,7 @@
 // Input: four bytes choosing the rules ('0' no rounding, '1' to '7' one of
 // kRoundingSteps; '0' to '2' the mode; '0' to '5' a daily and '0' to '5' a
 // weekly threshold of the tables below, '0' none), then the file's bytes,
-// read as the command line and Open read a file: "5022" "2026-01-05 9-5pm\n".
+// read as the command line and Open read a file: "5022" "2026-01-05 9am-5pm\n".
 
 #include "date/date_facts.h"
 #include "fuzz_input.h"

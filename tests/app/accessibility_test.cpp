@@ -101,7 +101,7 @@ QWidget *AccessibilityTest::open(const QString &window) {
 void AccessibilityTest::everyControlHasASpokenName_data() {
     QTest::addColumn<QString>("window");
     for (const char *window : {"Main", "Date", "Date after an analysis", "Information", "frmAbout",
-                               "TimeSum", "TimeSum with lines", "DateCalculation"}) {
+                               "TimeSum", "TimeSum with lines", "DateCalculation", "Timesheet"}) {
         QTest::newRow(window) << QString::fromLatin1(window);
     }
 }
@@ -170,6 +170,15 @@ void AccessibilityTest::speaksNamesAPersonUnderstands_data() {
     row("DateCalculation", "Subtract", "Subtract");
     row("DateCalculation", "PeriodNote", "Note on the result date");
     row("DateCalculation", "AboutFrom", "About the From date");
+    row("Timesheet", "Sheet", "Sheet");
+    row("Timesheet", "Daily", "Daily overtime threshold");
+    row("Timesheet", "Weekly", "Weekly overtime threshold");
+    row("Timesheet", "WorkedHours", "Worked in hours");
+    row("Timesheet", "RowsCounted", "Rows counted");
+    row("Timesheet", "ClockSubtract", "Minus");
+    row("Timesheet", "ReachedDays", "Day offset of the time reached");
+    row("Timesheet", "Span", "Duration between");
+    row("Timesheet", "ExportCsv", "Export CSV...");
     row("frmAbout", "Label3", "Send feedback by mail");
     row("frmAbout", "picIcon", "Program icon");
 }
@@ -279,6 +288,16 @@ void AccessibilityTest::dropDownListsSpeakTheirLabelAndTheirChoice_data() {
                                    << "PlainNumbersCaption"
                                    << "Plain numbers"
                                    << "minutes";
+    QTest::newRow("Round to") << "Timesheet"
+                              << "RoundingStep"
+                              << "RoundingStepCaption"
+                              << "Round to"
+                              << "15 min";
+    QTest::newRow("Rounding mode") << "Timesheet"
+                                   << "RoundingMode"
+                                   << "RoundingModeCaption"
+                                   << "Rounding mode"
+                                   << "down";
     QTest::newRow("Colon times") << "TimeSum"
                                  << "ColonTimes"
                                  << "ColonTimesCaption"
@@ -342,6 +361,8 @@ void AccessibilityTest::controlsHaveTheRolesScreenReadersExpect_data() {
     row("Information", "Information", QAccessible::Window);
     row("TimeSum", "TimeSum", QAccessible::Window);
     row("DateCalculation", "DateCalculation", QAccessible::Window);
+    row("Timesheet", "Timesheet", QAccessible::Window);
+    row("Timesheet", "Sheet", QAccessible::Table);
     row("frmAbout", "frmAbout", QAccessible::Dialog);
     // A date is typed: a screen reader says so, and reads what is typed.
     row("DateCalculation", "FromDate", QAccessible::EditableText);

@@ -4,6 +4,8 @@
 #include "app/shell/main_window.h"
 #include "app/sum/lines_editor.h"
 #include "app/sum/time_sum_window.h"
+#include "app/timesheet/sheet_table.h"
+#include "app/timesheet/timesheet_window.h"
 #include "app/widgets/contrast.h"
 #include "program_windows.h"
 #include "support/shown_main.h"
@@ -21,6 +23,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTableView>
 #include <QtTest>
 #include <memory>
 
@@ -108,7 +111,8 @@ QList<Shown> TextsOf(const QWidget *window) {
             texts.push_back(
                 {control->objectName(), p.color(QPalette::WindowText), Behind(control)});
         } else if (qobject_cast<const QLineEdit *>(control) != nullptr ||
-                   qobject_cast<const QPlainTextEdit *>(control) != nullptr) {
+                   qobject_cast<const QPlainTextEdit *>(control) != nullptr ||
+                   qobject_cast<const QTableView *>(control) != nullptr) {
             texts.push_back(
                 {control->objectName(), p.color(QPalette::Text), p.color(QPalette::Base)});
         } else if (const auto *frame = qobject_cast<const QGroupBox *>(control);
@@ -149,7 +153,7 @@ void DarkPaletteTest::contrastFollowsTheDefinition() {
 void DarkPaletteTest::everyTextIsLegible_data() {
     QTest::addColumn<QString>("window");
     for (const char *window :
-         {"Main", "Date", "Information", "frmAbout", "TimeSum", "DateCalculation"}) {
+         {"Main", "Date", "Information", "frmAbout", "TimeSum", "DateCalculation", "Timesheet"}) {
         QTest::newRow(window) << window;
     }
 }
@@ -168,6 +172,11 @@ void DarkPaletteTest::everyTextIsLegible() {
     if (auto *sum = qobject_cast<TimeSumWindow *>(opened)) {
         // Readings of both kinds beside the lines, drawn in the lines' colours.
         sum->durations()->setPlainText(QStringLiteral("1:30\n1,5h"));
+    }
+    if (auto *sheet = qobject_cast<TimesheetWindow *>(opened)) {
+        // Rows of both kinds, the worked time and the mark, in the cells'
+        // colours.
+        sheet->sheet()->paste(QStringLiteral("\t22:30\t6:15\n\t25:00\t9:00\n"));
     }
     testing::SaveScreenshot(opened, window + QStringLiteral("-dark"));
 

@@ -98,6 +98,7 @@ void HighDpiTest::everyWindowIsScaledWholeWithItsCaptionsFitting_data() {
     QTest::newRow("TimeSum") << "TimeSum" << QSize(8100, 7200) << "time-sum@2x";
     QTest::newRow("DateCalculation")
         << "DateCalculation" << QSize(8775, 6675) << "date-calculation@2x";
+    QTest::newRow("Timesheet") << "Timesheet" << QSize(10500, 9000) << "timesheet@2x";
 }
 
 void HighDpiTest::everyWindowIsScaledWholeWithItsCaptionsFitting() {

@@ -7,6 +7,7 @@
 #include "app/date/information_window.h"
 #include "app/shell/main_window.h"
 #include "app/sum/time_sum_window.h"
+#include "app/timesheet/timesheet_window.h"
 #include "app/widgets/text_box.h"
 
 #include <QAction>
@@ -48,6 +49,12 @@ QWidget *OpenByMenu(MainWindow &main, const QString &window) {
         EmptyUserDataFolder();
         main.timeSumItem()->trigger();
         return FindShown<TimeSumWindow>();
+    }
+    if (window == QLatin1String("Timesheet")) {
+        // It keeps its sheet in the user's data folder too.
+        EmptyUserDataFolder();
+        main.timesheetItem()->trigger();
+        return FindShown<TimesheetWindow>();
     }
     if (window == QLatin1String("DateCalculation")) {
         main.dateCalculationItem()->trigger();

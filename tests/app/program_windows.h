@@ -29,7 +29,8 @@ void EmptyUserDataFolder();
 
 // Opens a window of the program by the menus that reach it from the main
 // window: "Main" itself, "Date", "Information" (from Date), "frmAbout" or
-// "TimeSum" (with an empty list) or "DateCalculation".
+// "TimeSum" (with an empty list), "DateCalculation" or "Timesheet" (with an
+// empty sheet).
 QWidget *OpenByMenu(MainWindow &main, const QString &window);
 
 // Chooses the day and month by their positions in the lists, types the year

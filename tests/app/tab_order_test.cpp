@@ -3,6 +3,9 @@
 #include "app/shell/main_window.h"
 #include "app/sum/lines_editor.h"
 #include "app/sum/time_sum_window.h"
+#include "app/timesheet/sheet_model.h"
+#include "app/timesheet/sheet_table.h"
+#include "app/timesheet/timesheet_window.h"
 #include "program_windows.h"
 #include "support/recording_message_sink.h"
 
@@ -117,6 +120,10 @@ void TabOrderTest::tabFollowsTheReadingOrder_data() {
     QTest::newRow("TimeSum with a line not counted")
         << "TimeSum"
         << "not counted" << QStringList{"ClearList -> Durations"};
+    // Tab goes through the sheet's cells first, which the window's own test
+    // follows; from the last cell it goes on below.
+    QTest::newRow("Timesheet") << "Timesheet"
+                               << "last cell" << QStringList{"ClearSheet -> Sheet"};
     QTest::newRow("DateCalculation") << "DateCalculation"
                                      << "" << QStringList{"AboutFrom -> FromDate"};
 }
@@ -141,6 +148,12 @@ void TabOrderTest::tabFollowsTheReadingOrder() {
         QVERIFY(sum != nullptr);
         QTest::keyClicks(sum->durations(), QStringLiteral("1,5h"));
         QVERIFY(sum->goToNotCountedButton()->isEnabled());
+    }
+    if (shown == QLatin1String("last cell")) {
+        auto *sheet = qobject_cast<TimesheetWindow *>(opened);
+        QVERIFY(sheet != nullptr);
+        sheet->sheet()->setCurrentIndex(
+            sheet->rows()->index(0, timesheet_layout::kTypedColumns - 1));
     }
     QWidget *first = QApplication::focusWidget();
     if (first == nullptr || !opened->isAncestorOf(first)) {

@@ -2,6 +2,7 @@
 #include "app/shell/main_window.h"
 #include "app/sum/sum_layout.h"
 #include "app/sum/time_sum_window.h"
+#include "app/timesheet/timesheet_layout.h"
 #include "app/widgets/twips.h"
 #include "program_windows.h"
 #include "support/recording_message_sink.h"
@@ -18,8 +19,9 @@ using namespace hourvane;
 
 // Every window opens at the client size of its layout, whatever the window
 // system, and the user cannot resize it: the window system is told a fixed
-// size and offered no maximise button. The Time Sum alone, which holds long
-// lists, opens at its start size and may be resized down to its least. Run on the offscreen
+// size and offered no maximise button. The Time Sum and the Timesheet alone,
+// which hold long lists, open at their start size and may be resized down to
+// their least. Run on the offscreen
 // platform and again on real display servers, X11 and Wayland, where the window system has a say.
 // Where a window appears is the window system's choice there and is not looked at: a Wayland client
 // cannot even learn it.
@@ -34,6 +36,7 @@ private slots:
     void everyWindowOpensAtItsClientSizeAndKeepsIt_data();
     void everyWindowOpensAtItsClientSizeAndKeepsIt();
     void timeSumOpensAtItsStartSizeAndResizesDownToItsLeast();
+    void timesheetOpensAtItsStartSizeAndResizesDownToItsLeast();
 
 private:
     testing::RecordingMessageSink messages_;
@@ -123,6 +126,21 @@ void WindowSizeTest::timeSumOpensAtItsStartSizeAndResizesDownToItsLeast() {
     const QSize larger = start + QSize(120, 90);
     opened->resize(larger);
     QTRY_COMPARE(opened->windowHandle()->size(), larger);
+    opened->resize(least - QSize(50, 50));
+    QTRY_COMPARE(opened->windowHandle()->size(), least);
+    QCOMPARE(opened->size(), least);
+}
+
+void WindowSizeTest::timesheetOpensAtItsStartSizeAndResizesDownToItsLeast() {
+    QWidget *opened = testing::OpenByMenu(*main_, QStringLiteral("Timesheet"));
+    QVERIFY(opened != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    const QSize start = ToPixels(timesheet_layout::kStartClient).size();
+    const QSize least = ToPixels(timesheet_layout::kLeastClient).size();
+    QCOMPARE(opened->size(), start);
+    QCOMPARE(opened->windowHandle()->minimumSize(), least);
+    QVERIFY(opened->windowHandle()->maximumSize().width() > start.width());
+    QVERIFY(opened->windowHandle()->maximumSize().height() > start.height());
     opened->resize(least - QSize(50, 50));
     QTRY_COMPARE(opened->windowHandle()->size(), least);
     QCOMPARE(opened->size(), least);

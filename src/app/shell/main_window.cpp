@@ -11,6 +11,7 @@
 #include "app/fraction/creator_panel.h"
 #include "app/shell/main_layout.h"
 #include "app/sum/time_sum_window.h"
+#include "app/timesheet/timesheet_window.h"
 #include "app/widgets/accessible_roles.h"
 #include "app/widgets/controls.h"
 #include "app/widgets/keys.h"
@@ -97,6 +98,9 @@ void MainWindow::buildMenus() {
     dateCalculationItem_ = options->addAction(QStringLiteral("Date &Calculation"), this,
                                               &MainWindow::openDateCalculation);
     dateCalculationItem_->setObjectName(QStringLiteral("DateCalculationItem"));
+    timesheetItem_ =
+        options->addAction(QStringLiteral("Time&sheet"), this, &MainWindow::openTimesheet);
+    timesheetItem_->setObjectName(QStringLiteral("TimesheetItem"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -156,6 +160,12 @@ void MainWindow::openTimeSum() {
 
 void MainWindow::openDateCalculation() {
     services_.windows.open<DateCalculationWindow>([] { return new DateCalculationWindow(); });
+}
+
+void MainWindow::openTimesheet() {
+    services_.windows.open<TimesheetWindow>([this] {
+        return new TimesheetWindow(services_.messages, {UserDataFolder(), SystemFileDialogs()});
+    });
 }
 
 void MainWindow::openAbout() {

@@ -29,6 +29,7 @@ public:
     QAction *hideFractionItem() const { return hideFractionItem_; }
     QAction *timeSumItem() const { return timeSumItem_; }
     QAction *dateCalculationItem() const { return dateCalculationItem_; }
+    QAction *timesheetItem() const { return timesheetItem_; }
     QAction *aboutItem() const { return aboutItem_; }
 
 protected:
@@ -43,6 +44,7 @@ private:
     void openDate();
     void openTimeSum();
     void openDateCalculation();
+    void openTimesheet();
     void openAbout();
 
     Services services_;
@@ -54,6 +56,7 @@ private:
     QAction *hideFractionItem_ = nullptr;
     QAction *timeSumItem_ = nullptr;
     QAction *dateCalculationItem_ = nullptr;
+    QAction *timesheetItem_ = nullptr;
     QAction *aboutItem_ = nullptr;
 };
 

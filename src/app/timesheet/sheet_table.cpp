@@ -1,0 +1,276 @@
+#include "app/timesheet/sheet_table.h"
+
+#include "app/timesheet/sheet_model.h"
+#include "app/timesheet/timesheet_layout.h"
+#include "app/widgets/core_text.h"
+#include "app/widgets/fonts.h"
+#include "app/widgets/keys.h"
+#include "shown/sum_shown.h"
+#include "shown/timesheet_shown.h"
+#include "timesheet/sheet_cells.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <string>
+
+namespace hourvane {
+
+using namespace timesheet_layout;
+
+namespace {
+
+// A cell's editor ends on Enter at once, the table told so by the hint,
+// so that Enter adds the row below in one step as it does on a cell not
+// being edited.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        auto *editor = qobject_cast<QWidget *>(object);
+        if (editor != nullptr && event->type() == QEvent::KeyPress &&
+            IsPlainEnter(static_cast<const QKeyEvent &>(*event))) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+};
+
+std::vector<QString> LinesOf(const QString &text) {
+    QString all = text;
+    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    all.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QStringList lines = all.split(QLatin1Char('\n'));
+    // A spreadsheet ends its last row with a line end too.
+    if (lines.size() > 1 && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return {lines.begin(), lines.end()};
+}
+
+} // namespace
+
+SheetTable::SheetTable(SheetModel &model, QWidget *parent)
+    : QTableView(parent)
+    , model_(model) {
+    setModel(&model_);
+    setItemDelegate(new CellDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(verticalHeader()->minimumSectionSize() + 4);
+    horizontalHeader()->setHighlightSections(false);
+    setFont(MakeFont(kTableFont));
+    for (int column = 0; column < kColumnCount; ++column) {
+        setColumnWidth(column, TwipsToPixels(kColumns[static_cast<std::size_t>(column)].width));
+    }
+    // The computed cells show whole whatever they hold, in any font.
+    const QFontMetrics metrics(font());
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) +
+                        TwipsToPixels(kCellPaddingTwips);
+    setColumnWidth(
+        kWorkedColumn,
+        std::max({columnWidth(kWorkedColumn),
+                  metrics.horizontalAdvance(ToQString(kNotCountedMark)) + padding,
+                  metrics.horizontalAdvance(QString::fromLatin1(kWidestWorked)) + padding}));
+    setColumnWidth(kNextDayColumn,
+                   std::max(columnWidth(kNextDayColumn),
+                            metrics.horizontalAdvance(ToQString(kNextDayMark)) + padding));
+    horizontalHeader()->setSectionResizeMode(kNoteColumn, QHeaderView::Stretch);
+    setCurrentIndex(model_.index(0, kDateColumn));
+}
+
+void SheetTable::setSheetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                                   QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::SelectedClicked);
+}
+
+void SheetTable::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        // Shift+Tab comes as Backtab, or as Tab with Shift held.
+        const bool next =
+            event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
+        if (!moveAlong(next)) {
+            QWidget::focusNextPrevChild(next);
+        }
+        event->accept();
+        return;
+    }
+    if (!readOnly_ && IsPlainEnter(*event)) {
+        addRowBelow();
+        event->accept();
+        return;
+    }
+    if (!readOnly_ && event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        deleteAtCurrent();
+        event->accept();
+        return;
+    }
+    if (!readOnly_ && event->matches(QKeySequence::Paste)) {
+        paste(QApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    if (!readOnly_ && event->matches(QKeySequence::Undo)) {
+        undo();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool SheetTable::focusNextPrevChild(bool next) {
+    // The view's own Tab would wrap from the last cell to the first and
+    // never let the keyboard out.
+    if (moveAlong(next)) {
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void SheetTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (hint == QAbstractItemDelegate::SubmitModelCache) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        addRowBelow();
+        return;
+    }
+    if (hint == QAbstractItemDelegate::EditNextItem ||
+        hint == QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        const bool next = hint == QAbstractItemDelegate::EditNextItem;
+        if (!moveAlong(next)) {
+            QWidget::focusNextPrevChild(next);
+        }
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
+}
+
+bool SheetTable::moveAlong(bool next) {
+    const QModelIndex current = currentIndex();
+    int row = current.isValid() ? current.row() : 0;
+    int column = current.isValid() ? std::min(current.column(), kTypedColumns - 1) : -1;
+    if (next) {
+        if (++column == kTypedColumns) {
+            column = kDateColumn;
+            ++row;
+        }
+    } else if (--column < 0) {
+        column = kTypedColumns - 1;
+        --row;
+    }
+    if (row < 0 || row >= model_.rowCount()) {
+        return false;
+    }
+    setCurrentIndex(model_.index(row, column));
+    return true;
+}
+
+void SheetTable::addRowBelow() {
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() + 1 : model_.rowCount();
+    // Below the last row, which is empty already, the row is that one.
+    if (row < model_.rowCount() - 1 || !model_.cells(model_.rowCount() - 1).isEmpty()) {
+        model_.insertEmptyRow(static_cast<std::size_t>(row));
+    }
+    setCurrentIndex(model_.index(std::min(row, model_.rowCount() - 1), kDateColumn));
+}
+
+void SheetTable::deleteAtCurrent() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    const auto row = static_cast<std::size_t>(current.row());
+    if (!model_.cells(row).isEmpty()) {
+        if (current.column() < kTypedColumns) {
+            model_.setData(current, QString(), Qt::EditRole);
+        }
+        return;
+    }
+    if (static_cast<int>(row) == model_.rowCount() - 1) {
+        return;
+    }
+    model_.removeSheetRow(row);
+    setCurrentIndex(model_.index(std::min(current.row(), model_.rowCount() - 1), current.column()));
+}
+
+void SheetTable::paste(const QString &text) {
+    if (readOnly_ || text.isEmpty()) {
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    const auto row = static_cast<std::size_t>(current.isValid() ? current.row() : 0);
+    const int column =
+        current.isValid() && current.column() < kTypedColumns ? current.column() : kDateColumn;
+    const std::vector<QString> lines = LinesOf(text);
+    remember();
+    const bool tabbed = text.contains(QLatin1Char('\t'));
+    if (tabbed) {
+        std::vector<std::vector<std::string>> cells;
+        cells.reserve(lines.size());
+        for (const QString &line : lines) {
+            std::vector<std::string> parts;
+            for (const QString &part : line.split(QLatin1Char('\t'))) {
+                parts.push_back(part.toStdString());
+            }
+            cells.push_back(std::move(parts));
+        }
+        model_.writeCells(row, column, cells);
+    } else if (lines.size() == 1 && !lines.front().trimmed().contains(QLatin1Char(' '))) {
+        // One word goes into the cell, as it would typed.
+        model_.setData(model_.index(static_cast<int>(row), column), lines.front().trimmed(),
+                       Qt::EditRole);
+    } else {
+        std::vector<SheetCells> rows;
+        rows.reserve(lines.size());
+        for (const QString &line : lines) {
+            rows.push_back(CellsOfLine(line.toStdString()));
+        }
+        model_.writeRows(row, rows);
+    }
+    setCurrentIndex(model_.index(static_cast<int>(row + lines.size() - 1), column));
+}
+
+void SheetTable::replaceSheet(std::vector<SheetCells> rows) {
+    remember();
+    model_.setSheet(std::move(rows));
+    setCurrentIndex(model_.index(0, kDateColumn));
+}
+
+void SheetTable::undo() {
+    if (undo_.empty()) {
+        return;
+    }
+    std::vector<SheetCells> rows = std::move(undo_.back());
+    undo_.pop_back();
+    model_.setSheet(std::move(rows));
+    setCurrentIndex(model_.index(0, kDateColumn));
+}
+
+void SheetTable::remember() {
+    // A few steps back is what Ctrl+Z is for here; each holds a whole sheet.
+    constexpr std::size_t kMostSteps = 8;
+    if (undo_.size() == kMostSteps) {
+        undo_.erase(undo_.begin());
+    }
+    undo_.push_back(model_.sheet());
+}
+
+} // namespace hourvane

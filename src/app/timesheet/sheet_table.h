@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QTableView>
+#include <cstddef>
+#include <vector>
+
+namespace hourvane {
+
+class SheetModel;
+struct SheetCells;
+
+// The table of the Timesheet, worked from the keyboard as a spreadsheet:
+// Tab and Shift+Tab move through the typed cells and, past the first or
+// the last, out of the table; Enter adds a row below and goes to its date;
+// Delete removes an empty row, or empties the cell; Ctrl+V pastes rows,
+// those of a spreadsheet cell by cell at their tabs from the current cell
+// on, a line without tabs read as a row; Ctrl+Z takes back the last Clear,
+// Open or paste.
+class SheetTable : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit SheetTable(SheetModel &model, QWidget *parent = nullptr);
+
+    // Pastes the text at the current cell, as Ctrl+V does.
+    void paste(const QString &text);
+    // Replaces every row as one step that Ctrl+Z takes back.
+    void replaceSheet(std::vector<SheetCells> rows);
+    // Takes back the last Clear, Open or paste.
+    void undo();
+
+    void setSheetReadOnly(bool readOnly);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    // The typed cell after or before the current one; false past the last
+    // or the first, where Tab leaves the table.
+    bool moveAlong(bool next);
+    void addRowBelow();
+    void deleteAtCurrent();
+    void remember();
+
+    SheetModel &model_;
+    bool readOnly_ = false;
+    // The sheet before the last Clear, Open or paste.
+    std::vector<std::vector<SheetCells>> undo_;
+};
+
+} // namespace hourvane

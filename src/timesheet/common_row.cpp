@@ -7,6 +7,10 @@
 #include "timesheet/sheet_duration.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
 
 namespace hourvane {
 namespace {
@@ -249,8 +253,8 @@ constexpr bool HoldsNotText(std::string_view note) {
 }
 
 // A term of a break, a number and its unit's letter: "30m", "1.5h",
-// ".25h", written into `term` and moved past. Its microseconds are exact, so they are the Time
-// Sum's, which rounds only what is not.
+// ".25h", written into `term` and moved past. Its microseconds are exact,
+// so they are the Time Sum's, which rounds only what is not.
 struct Term {
     std::int64_t microseconds = 0;
     char unit = 'h';
@@ -276,7 +280,7 @@ constexpr bool TermAt(std::string_view text, std::size_t &i, Term &term) {
     const std::int64_t hundredths =
         whole.value * 100 +
         (fraction.count == 1 ? fraction.value * 10 : fraction.value);        // [0, 10^8)
-    term = Term{.microseconds = hundredths * (perUnit / 100), .unit = unit}; // below 10^8 h
+    term = Term{.microseconds = hundredths * (perUnit / 100), .unit = unit}; // below 10^6 h
     return true;
 }
 
@@ -311,7 +315,8 @@ constexpr bool PlainBreakInto(std::string_view text, std::int64_t &microseconds)
     if (!TermAt(text, i, second) || second.unit != 'm' || i != text.size()) {
         return false;
     }
-    microseconds += second.microseconds; // below 10^7 h
+    // Far below the Time Sum's 10^9 hours, which it would refuse.
+    microseconds += second.microseconds; // below 2 * 10^6 h
     return true;
 }
 

@@ -218,6 +218,19 @@ static_assert(IsPlainText("9:00\t17:00 # ~") && !IsPlainText("9:00\r") && !IsPla
               !IsPlainText("9am\xE2\x80\x93"
                            "5pm"));
 
+// So a plain line holds no character that shows as nothing, and is not
+// searched for one.
+static_assert([] {
+    for (const CharacterRange &range : kInvisibleRanges) {
+        const bool printable = range.first <= U'~' && range.last >= U' ';
+        const bool tab = range.first <= U'\t' && range.last >= U'\t';
+        if (printable || tab) {
+            return false;
+        }
+    }
+    return true;
+}());
+
 // The first field holding a character that shows as nothing, named with
 // the character.
 std::optional<RowRefusal> InvisibleIn(const RowFields &fields) {

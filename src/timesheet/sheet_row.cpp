@@ -5,6 +5,8 @@
 #include "sum/list_text.h"
 #include "sum/not_counted_reasons.h"
 #include "sum/sum_limits.h"
+#include "timesheet/common_row.h"
+#include "timesheet/row_worked.h"
 #include "timesheet/sheet_duration.h"
 #include "timesheet/timesheet_reasons.h"
 
@@ -216,6 +218,19 @@ static_assert(IsPlainText("9:00\t17:00 # ~") && !IsPlainText("9:00\r") && !IsPla
               !IsPlainText("9am\xE2\x80\x93"
                            "5pm"));
 
+// So a plain line holds no character that shows as nothing, and is not
+// searched for one.
+static_assert([] {
+    for (const CharacterRange &range : kInvisibleRanges) {
+        const bool printable = range.first <= U'~' && range.last >= U' ';
+        const bool tab = range.first <= U'\t' && range.last >= U'\t';
+        if (printable || tab) {
+            return false;
+        }
+    }
+    return true;
+}());
+
 // The first field holding a character that shows as nothing, named with
 // the character.
 std::optional<RowRefusal> InvisibleIn(const RowFields &fields) {
@@ -277,20 +292,7 @@ std::optional<RowRefusal> ReadInto(SheetRow &row, const RowFields &fields) {
         }
         row.breakMicroseconds = std::get<std::int64_t>(read);
     }
-    if (row.out == row.in) {
-        return RefusedAt(RowField::Row, kSameTimeReason);
-    }
-    // 24:00 is later than every in time, so a row ending then stays on its day.
-    row.nextDay = row.out < row.in;
-    const std::int32_t spanSeconds =
-        row.out.seconds - row.in.seconds + (row.nextDay ? kSecondsPerDay : 0); // [1, 86400]
-    const std::int64_t span = spanSeconds * kMicrosecondsPerSecond;
-    const std::int64_t breakTime = row.breakMicroseconds.value_or(0); // [0, 10^9 h)
-    if (breakTime >= span) {
-        return RefusedAt(RowField::Row, kBreakTooLongReason);
-    }
-    row.worked = span - breakTime; // [1, 86400 * 10^6]
-    return std::nullopt;
+    return SetWorkedTime(row);
 }
 
 // The row is filled where it is returned: built apart and copied, its
@@ -317,6 +319,35 @@ RowReading ReadTypedFields(const RowFields &fields) {
         return *invisible;
     }
     return ReadVisibleFields(fields);
+}
+
+// Any line, the common shapes' fast path not taken.
+RowReading ReadAnyRowLine(std::string_view line) {
+    const bool plain = IsPlainText(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
+    // Before the note is cut off, as the Time Sum does: what the file held
+    // there is unknown, a '#' too.
+    if (!plain && line.find(kNotTextMark) != std::string_view::npos) {
+        return RefusedAt(RowField::Row, kNotTextReason);
+    }
+    const SplitRow split = SplitRowLine(line);
+    if (const auto *fields = std::get_if<RowFields>(&split)) {
+        return plain ? ReadVisibleFields(*fields) : ReadTypedFields(*fields);
+    }
+    if (const auto *blank = std::get_if<BlankLine>(&split)) {
+        return *blank;
+    }
+    // A character that shows as nothing comes first, as nothing else in the
+    // line says what is wrong; a plain line holds none.
+    if (plain) {
+        return std::get<RowRefusal>(split);
+    }
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    if (const std::optional<char32_t> invisible = FirstInvisible(line.substr(0, line.find('#')))) {
+        return RefusedAt(RowField::Row, InvisibleCharacterReason(*invisible));
+    }
+    return std::get<RowRefusal>(split);
 }
 
 } // namespace
@@ -387,28 +418,13 @@ RowReading ReadRowFields(const RowFields &fields) {
 }
 
 RowReading ReadRowLine(std::string_view line) {
-    const bool plain = IsPlainText(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
-    // Before the note is cut off, as the Time Sum does: what the file held
-    // there is unknown, a '#' too.
-    if (!plain && line.find(kNotTextMark) != std::string_view::npos) {
-        return RefusedAt(RowField::Row, kNotTextReason);
+    // One reading returned, so that it is built where the caller keeps it:
+    // copied out, it took a quarter of a common row's reading.
+    RowReading reading{std::in_place_type<SheetRow>};
+    if (!ReadCommonRow(line, std::get<SheetRow>(reading))) {
+        reading = ReadAnyRowLine(line);
     }
-    const SplitRow split = SplitRowLine(line);
-    if (const auto *fields = std::get_if<RowFields>(&split)) {
-        return plain ? ReadVisibleFields(*fields) : ReadTypedFields(*fields);
-    }
-    if (const auto *blank = std::get_if<BlankLine>(&split)) {
-        return *blank;
-    }
-    // A character that shows as nothing comes first, as nothing else in the
-    // line says what is wrong.
-    if (line.ends_with('\r')) {
-        line.remove_suffix(1);
-    }
-    if (const std::optional<char32_t> invisible = FirstInvisible(line.substr(0, line.find('#')))) {
-        return RefusedAt(RowField::Row, InvisibleCharacterReason(*invisible));
-    }
-    return std::get<RowRefusal>(split);
+    return reading;
 }
 
 } // namespace hourvane

@@ -15,6 +15,7 @@
 #include "timesheet/sheet_rules.h"
 #include "timesheet/sheet_tally.h"
 #include "timesheet/sheet_texts.h"
+#include "timesheet/timesheet_reasons.h"
 
 #include <algorithm>
 #include <charconv>
@@ -331,10 +332,15 @@ std::optional<std::string> ClockStepReason(std::string_view text) {
     if (IsSigned(text)) {
         return std::string(std::get<NotADuration>(ReadSignedDuration(text)).reason);
     }
-    if (std::holds_alternative<std::int64_t>(ReadUnsignedDuration(text))) {
+    // A text that is no time of any shape but reads as a duration ("1h")
+    // wants its sign; one that is a time's near miss ("9:5", which the Time
+    // Sum would read as 9 h 5 min) is told what is wrong with the time.
+    const std::string_view timeReason = std::get<NotATime>(ReadClockTime(text)).reason;
+    if (timeReason == kNotATimeReason &&
+        std::holds_alternative<std::int64_t>(ReadUnsignedDuration(text))) {
         return "a duration is added after + and subtracted after -, as +" + std::string(text);
     }
-    return TimeReason(text);
+    return std::string(timeReason);
 }
 
 constexpr Reading<ClockStep> kClockStepReading{
@@ -349,7 +355,7 @@ void AddClockCommand(CommandLine &line) {
     const auto operands = std::make_shared<Operands>();
     CLI::App &command = line.add(
         {.name = "clock",
-         .operands = "TIME +DURATION|-DURATION|TIME",
+         .operands = "FROM +DURATION|-DURATION|TO",
          .summary = "The time of day a duration after or before a time, or between two",
          .example = "22:30 +7h45m",
          .printed = "time 06:15:00\ndays +1"},

@@ -64,8 +64,7 @@ constexpr std::string_view ReasonForCharacter(std::string_view text, std::size_t
     if (c == '.') {
         return kLonePeriodReason;
     }
-    // U+00A0 in UTF-8, which text pasted from web pages often holds.
-    if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+    if (text.substr(i).starts_with(kNoBreakSpace)) {
         return kNoBreakSpaceReason;
     }
     return kUnexpectedCharacterReason;

@@ -54,6 +54,9 @@ inline constexpr std::string_view kClockFractionReason =
     "fraction before a colon: only the last part of h:mm:ss may have one";
 inline constexpr std::string_view kClockBlankReason = "blank inside h:mm:ss";
 inline constexpr std::string_view kClockUnitReason = "unit with h:mm:ss: write one or the other";
+// U+00A0 in UTF-8, which text pasted from web pages often holds where a
+// space was meant.
+inline constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 inline constexpr std::string_view kNoBreakSpaceReason = "no-break space: use a plain space";
 inline constexpr std::string_view kUnexpectedCharacterReason = "unexpected character";
 inline constexpr std::string_view kTooLargeReason = "too large: 10^9 hours or more";

@@ -39,6 +39,25 @@ std::optional<NotADuration> RefusalBefore(std::string_view trimmed, std::string_
     return std::nullopt;
 }
 
+// "0", "00", "0.0": nothing, in whichever unit it was meant, so that a
+// threshold of 0 needs no unit.
+constexpr bool IsPlainZero(std::string_view trimmed) {
+    bool digit = false;
+    bool period = false;
+    for (const char c : trimmed) {
+        if (c == '0') {
+            digit = true;
+        } else if (c == '.' && !period) {
+            period = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+static_assert(IsPlainZero("0") && IsPlainZero("0.0") && IsPlainZero(".0") && !IsPlainZero(".") &&
+              !IsPlainZero("0.0.") && !IsPlainZero("10"));
+
 constexpr bool StartsWithSign(std::string_view trimmed) {
     return trimmed.front() == '+' || trimmed.front() == '-';
 }
@@ -52,6 +71,9 @@ DurationCheck ReadUnsignedDuration(std::string_view text) {
     }
     if (StartsWithSign(trimmed)) {
         return NotADuration{kSignNotTakenReason};
+    }
+    if (IsPlainZero(trimmed)) {
+        return std::int64_t{0};
     }
     return ReadAsSumLine(trimmed);
 }

@@ -20,11 +20,12 @@ using DurationCheck = std::variant<NotADuration, std::int64_t>;
 // A duration typed into a timesheet, read as a line of the Time Sum is
 // (ReadSumLine) with its colon forms always hours and minutes ("0:30" is
 // half an hour), but without a note ('#' refuses it) and never as a plain
-// number ("30" is refused: write "30m"). An empty text, or blanks alone, is
+// number ("30" is refused: write "30m") but 0. An empty text, or blanks alone, is
 // refused too: the callers decide what a field left empty means.
 
 // A break or an overtime threshold: no sign ("30m", "0:30", "1h 15m",
-// ".5h", "0m"); "+30m" and "-30m" are refused.
+// ".5h", "0m", and a plain "0", which is nothing in any unit); "+30m" and
+// "-30m" are refused.
 DurationCheck ReadUnsignedDuration(std::string_view text);
 
 // The step of clock arithmetic: a sign first, '+' or '-', then the

@@ -244,6 +244,11 @@ std::optional<RowRefusal> InvisibleIn(const RowFields &fields) {
         if (const std::optional<char32_t> invisible = FirstInvisible(text)) {
             return RefusedAt(field, InvisibleCharacterReason(*invisible));
         }
+        // A no-break space looks like the blank that parts fields, but parts
+        // none: said as the Time Sum says it, or "not a time" would puzzle.
+        if (text.find(kNoBreakSpace) != std::string_view::npos) {
+            return RefusedAt(field, kNoBreakSpaceReason);
+        }
     }
     return std::nullopt;
 }
@@ -344,8 +349,12 @@ RowReading ReadAnyRowLine(std::string_view line) {
     if (line.ends_with('\r')) {
         line.remove_suffix(1);
     }
-    if (const std::optional<char32_t> invisible = FirstInvisible(line.substr(0, line.find('#')))) {
+    const std::string_view beforeNote = line.substr(0, line.find('#'));
+    if (const std::optional<char32_t> invisible = FirstInvisible(beforeNote)) {
         return RefusedAt(RowField::Row, InvisibleCharacterReason(*invisible));
+    }
+    if (beforeNote.find(kNoBreakSpace) != std::string_view::npos) {
+        return RefusedAt(RowField::Row, kNoBreakSpaceReason);
     }
     return std::get<RowRefusal>(split);
 }
@@ -401,6 +410,12 @@ SplitRow SplitRowLine(std::string_view line) {
             return RefusedAt(RowField::Row, kOneSidedHyphenReason); // "9:00 -17:30"
         }
         if (field.empty()) {
+            // One field alone: what is wrong with it, when it is no time
+            // ("hello"), before that the out time is missing.
+            const TimeCheck in = ReadTimeOfDay(fields.in);
+            if (const auto *notATime = std::get_if<NotATime>(&in)) {
+                return RefusedAt(RowField::In, notATime->reason);
+            }
             return RefusedAt(RowField::Out, kMissingTimeReason);
         }
         fields.out = field;

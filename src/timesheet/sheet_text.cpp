@@ -2,16 +2,14 @@
 
 #include "date/date_texts.h"
 #include "sum/show_sum.h"
+#include "sum/sum_limits.h"
+#include "timesheet/clock_arithmetic.h"
 
-#include <array>
+#include <cstdint>
+#include <initializer_list>
 
 namespace hourvane {
 namespace {
-
-void AppendTwoDigits(std::string &text, std::int32_t value) {
-    text.push_back(static_cast<char>('0' + value / 10));
-    text.push_back(static_cast<char>('0' + value % 10));
-}
 
 // A row's fields and note, apart by single spaces and the note after " # ";
 // a note alone after "# ". Line ends in the note become spaces, so that the
@@ -40,14 +38,7 @@ std::string JoinedRow(std::initializer_list<std::string_view> fields, std::strin
 } // namespace
 
 std::string ShowSheetTime(TimeOfDay time) {
-    const std::int32_t seconds = time.seconds; // [0, 86400]
-    std::string text;
-    AppendTwoDigits(text, seconds / 3600); // [0, 24]
-    text.push_back(':');
-    AppendTwoDigits(text, seconds / 60 % 60);
-    text.push_back(':');
-    AppendTwoDigits(text, seconds % 60);
-    return text;
+    return ShowTimeOfDay(std::int64_t{time.seconds} * kMicrosecondsPerSecond);
 }
 
 std::string SavedRowText(const SheetRow &row, std::string_view note) {

@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DurationCase{" \t", Refused("no duration: write one, as 30m or 0:30")},
                     DurationCase{"30", Refused("plain number: write 30m, 1h or 0:30")},
                     DurationCase{"1.5", Refused("plain number: write 30m, 1h or 0:30")},
+                    // Nothing in any unit: a threshold of 0.
+                    DurationCase{"0", std::int64_t{0}}, DurationCase{" 0.0 ", std::int64_t{0}},
+                    DurationCase{"0.5", Refused("plain number: write 30m, 1h or 0:30")},
                     DurationCase{"+30m", Refused("sign: write the duration alone, as 30m")},
                     DurationCase{" -30m", Refused("sign: write the duration alone, as 30m")},
                     DurationCase{"-", Refused("sign: write the duration alone, as 30m")},

@@ -212,18 +212,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NotesAndLineEnds, ReadRowLineTest,
-    testing::Values(LineCase{"", BlankLine{}}, LineCase{" \t ", BlankLine{}},
-                    LineCase{"\r", BlankLine{}}, LineCase{"# just a note", kNoteAlone},
-                    LineCase{"#", kNoteAlone}, LineCase{"  # lunch\r", kNoteAlone},
-                    LineCase{"9:00 17:00\r", Row(Clock(9, 0), Clock(17, 0), Hms(8, 0))},
-                    LineCase{"9:00 17:00 30m\r",
-                             Row(Clock(9, 0), Clock(17, 0), Hms(7, 30)).withBreak(Hms(0, 30))},
-                    LineCase{"9:00 17:00 # client, 5pm # again",
-                             Row(Clock(9, 0), Clock(17, 0), Hms(8, 0))},
-                    LineCase{"9:00 17:00#", Row(Clock(9, 0), Clock(17, 0), Hms(8, 0))},
-                    LineCase{"9:00 17:00 # a\xE2\x80\x8B"
-                             "b",
-                             Row(Clock(9, 0), Clock(17, 0), Hms(8, 0))}));
+    testing::Values(
+        LineCase{"", BlankLine{}}, LineCase{" \t ", BlankLine{}}, LineCase{"\r", BlankLine{}},
+        LineCase{"# just a note", kNoteAlone}, LineCase{"#", kNoteAlone},
+        LineCase{"  # lunch\r", kNoteAlone},
+        LineCase{"9:00 17:00\r", Row(Clock(9, 0), Clock(17, 0), Hms(8, 0))},
+        LineCase{"9:00 17:00 30m\r",
+                 Row(Clock(9, 0), Clock(17, 0), Hms(7, 30)).withBreak(Hms(0, 30))},
+        LineCase{"9:00 17:00 # client, 5pm # again", Row(Clock(9, 0), Clock(17, 0), Hms(8, 0))},
+        LineCase{"9:00 17:00#", Row(Clock(9, 0), Clock(17, 0), Hms(8, 0))},
+        LineCase{"9:00 17:00 # a\xE2\x80\x8B"
+                 "b",
+                 Row(Clock(9, 0), Clock(17, 0), Hms(8, 0))},
+        LineCase{"9:00 17:00 # a\xC2\xA0note", Row(Clock(9, 0), Clock(17, 0), Hms(8, 0))}));
 
 // A character that shows as nothing, or a byte that was no text, is named,
 // since nothing else in the row says what is wrong.
@@ -276,7 +277,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"9:00 9:00", "in and out are the same time"},
         ReasonCase{"9:00 17:00 9h", "the break is as long as the time worked or longer"},
         ReasonCase{"9:00 -17:00",
-                   "hyphen with a blank on one side only: write 9:00-17:30 or 9:00 - 17:30"}));
+                   "hyphen with a blank on one side only: write 9:00-17:30 or 9:00 - 17:30"},
+        // A field alone is said to be no time before the out time is missed.
+        ReasonCase{"hello", "in: not a time: write 9:00, 9am or 0930"},
+        ReasonCase{"2026-01-05 9:5", "in: minutes need two digits"},
+        ReasonCase{"9:00\u201417:00", "in: not a time: write 9:00, 9am or 0930"},
+        // A no-break space, which parts no fields, named wherever it stands.
+        ReasonCase{"9:00\u00a017:00", "no-break space: use a plain space"},
+        ReasonCase{"9:00 17:00\u00a030m", "out: no-break space: use a plain space"},
+        ReasonCase{"9:00 17:00 \u00a030m", "break: no-break space: use a plain space"},
+        ReasonCase{"9:00\u00a0-\u00a017:00 # \u00a0fine",
+                   "in: no-break space: use a plain space"}));
 
 struct SplitCase {
     std::string line;

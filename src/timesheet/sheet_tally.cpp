@@ -80,10 +80,9 @@ void SheetTally::change(const SheetRow &row, int sign) {
     overtime_ += overtimeChange;
 
     const std::optional<std::int64_t> &weekly = rules_.overtime.weekly;
-    // The day's change less its overtime's, kept modulo 2^64 as the week is.
-    const auto regularChange = static_cast<std::int64_t>(static_cast<std::uint64_t>(
-        static_cast<std::uint64_t>(day.worked) - static_cast<std::uint64_t>(before.worked) -
-        static_cast<std::uint64_t>(overtimeChange)));
+    // The day's change less its overtime's, modulo 2^64 as the week is kept.
+    const auto regularChange = static_cast<std::int64_t>(
+        static_cast<std::uint64_t>(worked) - static_cast<std::uint64_t>(overtimeChange));
     if (!weekly || regularChange == 0) {
         return;
     }

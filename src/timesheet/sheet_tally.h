@@ -65,6 +65,8 @@ private:
     // regular or overtime is shown; and each shown total is a sum of
     // changes that telescopes to the days' and weeks' sums as they are, which
     // are exact again once back within 64 bits, whatever they passed through.
+    // A week's regular time is at most its days' worked time, as the
+    // thresholds, read without a sign, are not negative.
     static_assert(kSumLimitMicroseconds <= INT64_MAX);
 
     // The counted rows of one date.

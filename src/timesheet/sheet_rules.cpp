@@ -2,13 +2,13 @@
 
 #include "sum/sum_limits.h"
 
-namespace hourvane {
+#include <cstddef>
+#include <utility>
 
-std::int64_t Rounded(std::int64_t worked, Rounding rounding) {
-    if (rounding.stepMinutes <= 0) {
-        return worked;
-    }
-    const std::int64_t step = rounding.stepMinutes * kMicrosecondsPerMinute;
+namespace hourvane {
+namespace {
+
+std::int64_t RoundedBy(std::int64_t worked, std::int64_t step, RoundingMode mode) {
     // Floored, so that a step below is always the one at or under `worked`,
     // whatever its sign.
     std::int64_t below = worked / step * step;
@@ -19,7 +19,7 @@ std::int64_t Rounded(std::int64_t worked, Rounding rounding) {
     if (past == 0) {
         return worked;
     }
-    switch (rounding.mode) {
+    switch (mode) {
     case RoundingMode::Nearest:
         return past >= step - past ? below + step : below;
     case RoundingMode::Up:
@@ -28,6 +28,31 @@ std::int64_t Rounded(std::int64_t worked, Rounding rounding) {
         break;
     }
     return below;
+}
+
+// RoundedBy with each of the steps a constant, so that its division is a
+// multiplication; a step outside the list is divided by as it comes.
+template <std::size_t... kIndex>
+std::int64_t RoundedByStep(std::int64_t worked, Rounding rounding, std::index_sequence<kIndex...>) {
+    std::int64_t rounded = 0;
+    const bool listed =
+        ((rounding.stepMinutes == kRoundingSteps[kIndex]
+              ? (rounded = RoundedBy(worked, kRoundingSteps[kIndex] * kMicrosecondsPerMinute,
+                                     rounding.mode),
+                 true)
+              : false) ||
+         ...);
+    return listed ? rounded
+                  : RoundedBy(worked, rounding.stepMinutes * kMicrosecondsPerMinute, rounding.mode);
+}
+
+} // namespace
+
+std::int64_t Rounded(std::int64_t worked, Rounding rounding) {
+    if (rounding.stepMinutes <= 0) {
+        return worked;
+    }
+    return RoundedByStep(worked, rounding, std::make_index_sequence<kRoundingSteps.size()>{});
 }
 
 } // namespace hourvane

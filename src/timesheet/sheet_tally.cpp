@@ -33,17 +33,27 @@ void SheetTally::remove(const RowReading &reading) {
     }
 }
 
-SheetTally::Wide SheetTally::Above(Wide worked, const std::optional<std::int64_t> &threshold) {
+SheetTally::Wide SheetTally::Above(std::int64_t worked,
+                                   const std::optional<std::int64_t> &threshold) {
     if (!threshold || worked <= *threshold) {
         return 0;
     }
-    return worked - *threshold;
+    return Wide{worked} - *threshold;
 }
+
+namespace {
+
+// a + b modulo 2^64.
+std::int64_t WrappingSum(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+
+} // namespace
 
 void SheetTally::change(const SheetRow &row, int sign) {
     const std::int64_t rounded =
         rules_.rounding.isOn() ? Rounded(row.worked, rules_.rounding) : row.worked;
-    const Wide worked = Wide{rounded} * sign;
+    const std::int64_t worked = rounded * sign; // [-24 h, 24 h]
     worked_ += worked;
     rowCount_ += sign;
     const std::optional<std::int64_t> &daily = rules_.overtime.daily;
@@ -63,22 +73,23 @@ void SheetTally::change(const SheetRow &row, int sign) {
     const SerialDay serial = lastSerialDay_; // [0, kLastServedDay]
     Day &day = days_.at(serial);
     const Day before = day;
-    day.worked += worked;
+    day.worked = WrappingSum(day.worked, worked);
     day.rows += sign;
     dayCount_ += (day.rows != 0 ? 1 : 0) - (before.rows != 0 ? 1 : 0);
-    const Wide overtimeBefore = Above(before.worked, daily);
-    const Wide overtimeAfter = Above(day.worked, daily);
-    overtime_ += overtimeAfter - overtimeBefore;
+    const Wide overtimeChange = Above(day.worked, daily) - Above(before.worked, daily);
+    overtime_ += overtimeChange;
 
     const std::optional<std::int64_t> &weekly = rules_.overtime.weekly;
-    const Wide regularChange = (day.worked - overtimeAfter) - (before.worked - overtimeBefore);
+    // The day's change less its overtime's, modulo 2^64 as the week is kept.
+    const auto regularChange = static_cast<std::int64_t>(
+        static_cast<std::uint64_t>(worked) - static_cast<std::uint64_t>(overtimeChange));
     if (!weekly || regularChange == 0) {
         return;
     }
-    Wide &weekRegular = weeksRegular_.at(serial / kDaysOfWeek); // [0, kServedWeeks)
-    const Wide weekOvertimeBefore = Above(weekRegular, weekly);
-    weekRegular += regularChange;
-    overtime_ += Above(weekRegular, weekly) - weekOvertimeBefore;
+    std::int64_t &weekRegular = weeksRegular_.at(serial / kDaysOfWeek); // [0, kServedWeeks)
+    const std::int64_t weekBefore = weekRegular;
+    weekRegular = WrappingSum(weekRegular, regularChange);
+    overtime_ += Above(weekRegular, weekly) - Above(weekBefore, weekly);
 }
 
 SheetTotals SheetTally::totals() const {

@@ -2,10 +2,12 @@
 
 #include "date/civil_date.h"
 #include "date/civil_days.h"
+#include "sum/sum_limits.h"
 #include "timesheet/paged_table.h"
 #include "timesheet/sheet_row.h"
 #include "timesheet/sheet_rules.h"
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 
@@ -56,9 +58,20 @@ public:
 private:
     __extension__ typedef __int128 Wide;
 
+    // A day's worked time and a week's regular time are kept in 64 bits,
+    // modulo 2^64, and only the running totals wide, so that a row costs no
+    // 128-bit sums. A row's worked time is never negative, so that a day or
+    // a week past 2^63 us is part of a total past the limit, when no
+    // regular or overtime is shown; and each shown total is a sum of
+    // changes that telescopes to the days' and weeks' sums as they are, which
+    // are exact again once back within 64 bits, whatever they passed through.
+    // A week's regular time is at most its days' worked time, as the
+    // thresholds, read without a sign, are not negative.
+    static_assert(kSumLimitMicroseconds <= INT64_MAX);
+
     // The counted rows of one date.
     struct Day {
-        Wide worked = 0;
+        std::int64_t worked = 0; // modulo 2^64
         std::int64_t rows = 0;
     };
 
@@ -70,13 +83,13 @@ private:
     // Adds a row with `sign` 1, takes it back with -1.
     void change(const SheetRow &row, int sign);
     // The part of `worked` above a threshold, none without one.
-    static Wide Above(Wide worked, const std::optional<std::int64_t> &threshold);
+    static Wide Above(std::int64_t worked, const std::optional<std::int64_t> &threshold);
 
     SheetRules rules_;
     PagedTable<Day, kLastServedDay + 1> days_;
     // Each ISO week's regular time, its days' worked time less their
     // overtime; kept only under a weekly threshold.
-    PagedTable<Wide, kServedWeeks> weeksRegular_;
+    PagedTable<std::int64_t, kServedWeeks> weeksRegular_; // modulo 2^64
     Wide worked_ = 0;
     Wide overtime_ = 0;
     std::int64_t dayCount_ = 0;

@@ -2,6 +2,7 @@
 #include "tally_printers.h"
 #include "timesheet/sheet_tally.h"
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -224,6 +225,44 @@ TEST(SheetTally, IsTooLargeFrom10To9Hours) {
     EXPECT_EQ(tally.totals(), (SheetTotals{.days = 3, .rows = kDaysBelow + 2, .tooLarge = true}));
     tally.remove(eightHours);
     EXPECT_FALSE(tally.totals().tooLarge);
+}
+
+TEST(SheetTally, KeepsADayAndItsWeekExactPast64Bits) {
+    // The most whole days of 24 h that 64 bits of microseconds hold, and one
+    // more, on one date.
+    constexpr std::int64_t kDaysIn64Bits = 106'751'991;
+    static_assert(INT64_MAX / Hms(24, 0) == kDaysIn64Bits);
+    constexpr std::int64_t kRows = kDaysIn64Bits + 1;
+    const SheetRow day = MadeRow(kMonday, At(0, 0), kEndOfDay);
+    const SheetRow tuesday = MadeRow(kTuesday, At(9, 0), At(17, 0));
+    struct WideCase {
+        std::string_view name;
+        SheetRules rules;
+        SheetTotals expected; // with two of Monday's rows left and Tuesday's
+    };
+    const WideCase cases[] = {
+        {"weekly only: the day and its week past 64 bits", Weekly(Hms(40, 0)),
+         Totals(Hms(56, 0), Hms(16, 0), 2, 3)},
+        {"daily and weekly: the day past 64 bits, its week's regular time not",
+         DailyAndWeekly(Hms(8, 0), Hms(40, 0)), Totals(Hms(56, 0), Hms(40, 0), 2, 3)},
+    };
+    for (const WideCase &row : cases) {
+        SheetTally tally(row.rules);
+        tally.add(tuesday);
+        for (std::int64_t i = 0; i < kRows; ++i) {
+            tally.add(day);
+        }
+        EXPECT_EQ(tally.totals(), (SheetTotals{.days = 2, .rows = kRows + 1, .tooLarge = true}))
+            << row.name;
+        for (std::int64_t i = 2; i < kRows; ++i) {
+            tally.remove(day);
+        }
+        EXPECT_EQ(tally.totals(), row.expected) << row.name;
+        tally.remove(day);
+        tally.remove(day);
+        tally.remove(tuesday);
+        EXPECT_EQ(tally.totals(), SheetTotals{}) << row.name << ", every row taken back";
+    }
 }
 
 } // namespace

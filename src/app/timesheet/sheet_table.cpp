@@ -25,24 +25,51 @@ using namespace timesheet_layout;
 
 namespace {
 
+// Whether pasted text is rows and cells rather than words for one cell.
+bool HoldsRowsOrCells(const QString &text) {
+    return std::any_of(text.begin(), text.end(), [](QChar character) {
+        return character == QLatin1Char('\t') || character == QLatin1Char('\n') ||
+               character == QLatin1Char('\r') || character == QChar::ParagraphSeparator ||
+               character == QChar::LineSeparator;
+    });
+}
+
 // A cell's editor ends on Enter at once, the table told so by the hint,
 // so that Enter adds the row below in one step as it does on a cell not
-// being edited.
+// being edited. A paste of rows or cells is the table's, from this cell
+// on, as it is on a cell not being edited; words alone are typing.
 class CellDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellDelegate(SheetTable &table)
+        : QStyledItemDelegate(&table)
+        , table_(table) {}
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override {
         auto *editor = qobject_cast<QWidget *>(object);
-        if (editor != nullptr && event->type() == QEvent::KeyPress &&
-            IsPlainEnter(static_cast<const QKeyEvent &>(*event))) {
+        if (editor == nullptr || event->type() != QEvent::KeyPress) {
+            return QStyledItemDelegate::eventFilter(object, event);
+        }
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (IsPlainEnter(key)) {
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
             return true;
         }
+        if (key.matches(QKeySequence::Paste)) {
+            const QString text = QApplication::clipboard()->text();
+            if (HoldsRowsOrCells(text)) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                table_.paste(text);
+                return true;
+            }
+        }
         return QStyledItemDelegate::eventFilter(object, event);
     }
+
+private:
+    SheetTable &table_;
 };
 
 std::vector<QString> LinesOf(const QString &text) {
@@ -64,7 +91,7 @@ SheetTable::SheetTable(SheetModel &model, QWidget *parent)
     : QTableView(parent)
     , model_(model) {
     setModel(&model_);
-    setItemDelegate(new CellDelegate(this));
+    setItemDelegate(new CellDelegate(*this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |

@@ -14,7 +14,8 @@ struct SheetCells;
 // the last, out of the table; Enter adds a row below and goes to its date;
 // Delete removes an empty row, or empties the cell; Ctrl+V pastes rows,
 // those of a spreadsheet cell by cell at their tabs from the current cell
-// on, a line without tabs read as a row; Ctrl+Z takes back the last Clear,
+// on, a line without tabs read as a row, also while a cell is being typed
+// into; Ctrl+Z takes back the last Clear,
 // Open or paste.
 class SheetTable : public QTableView {
     Q_OBJECT

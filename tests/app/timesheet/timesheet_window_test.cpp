@@ -118,6 +118,7 @@ private slots:
     void enterAddsARowAndDeleteRemovesAnEmptyOne();
     void pastesASpreadsheetsRowsAtItsTabs();
     void pastesLinesWithoutTabsAsRows();
+    void pastesRowsIntoACellBeingTypedInto();
     void roundingCountsEachRowRounded();
     void thresholdsSplitRegularFromOvertime_data();
     void thresholdsSplitRegularFromOvertime();
@@ -402,6 +403,39 @@ void TimesheetWindowTest::pastesLinesWithoutTabsAsRows() {
     Press(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(RowLine(rows(), 2), QStringLiteral("2026-01-08|7:45 AM|4:15 PM|45m|tue|7:45:00|"));
     QCOMPARE(RowLine(rows(), 3), QStringLiteral("2026-01-09|9:00|17:00|1h|fri|7:00:00|"));
+}
+
+void TimesheetWindowTest::pastesRowsIntoACellBeingTypedInto() {
+    // F2 opens the empty date's editor; the rows pasted there are the
+    // table's, from that cell on, not that one cell's text.
+    Press(Qt::Key_F2);
+    QVERIFY(QApplication::focusWidget() != sheet_->sheet());
+    QApplication::clipboard()->setText(
+        QStringLiteral("2026-01-05\t9:00\t17:00\n2026-01-06\t8:00\t16:00\n"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(SheetLines(rows()), QStringLiteral("2026-01-05|9:00|17:00|||8:00:00|\n"
+                                                "2026-01-06|8:00|16:00|||8:00:00|\n"
+                                                "||||||"));
+    QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("16:00:00"));
+    // Typing begun in a cell, a tabbed line is written from that cell on
+    // as on a cell not being edited: the typing first, then the paste over
+    // it.
+    sheet_->sheet()->setCurrentIndex(rows().index(2, kNoteColumn));
+    Type(QStringLiteral("typed"));
+    sheet_->sheet()->setCurrentIndex(rows().index(2, kDateColumn));
+    Type(QStringLiteral("2026-01-07"));
+    QApplication::clipboard()->setText(QStringLiteral("2026-01-08\t10:00\t11:00"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(RowLine(rows(), 2), QStringLiteral("2026-01-08|10:00|11:00||typed|1:00:00|"));
+    QCOMPARE(QApplication::focusWidget(), sheet_->sheet());
+    // Words without tabs or line ends are typing, the editor's own.
+    sheet_->sheet()->setCurrentIndex(rows().index(1, kNoteColumn));
+    Type(QStringLiteral("late "));
+    QApplication::clipboard()->setText(QStringLiteral("night shift"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Press(Qt::Key_Tab);
+    QCOMPARE(RowLine(rows(), 1),
+             QStringLiteral("2026-01-06|8:00|16:00||late night shift|8:00:00|"));
 }
 
 void TimesheetWindowTest::roundingCountsEachRowRounded() {

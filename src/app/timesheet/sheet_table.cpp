@@ -14,10 +14,12 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace hourvane {
 
@@ -43,6 +45,20 @@ public:
     explicit CellDelegate(SheetTable &table)
         : QStyledItemDelegate(&table)
         , table_(table) {}
+
+    // What is typed is the cell's at each keystroke, so that the sheet is
+    // kept, its row counted and the totals shown as the typing goes.
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            // Qt asks a const delegate for the editor; the delegate is not.
+            auto *delegate = const_cast<CellDelegate *>(this);
+            connect(line, &QLineEdit::textEdited, delegate,
+                    [delegate, line] { emit delegate->commitData(line); });
+        }
+        return editor;
+    }
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override {
@@ -171,7 +187,27 @@ bool SheetTable::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+bool SheetTable::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
+    // Taken first: a key that opens the editor is typed into it at once.
+    const bool typedCell = index.isValid() && index.column() < kTypedColumns;
+    const std::string before =
+        typedCell ? CellText(model_.cells(static_cast<std::size_t>(index.row())), index.column())
+                  : std::string();
+    const bool editing = QTableView::edit(index, trigger, event);
+    if (editing && typedCell && !editing_) {
+        editing_ = EditedCell{QPersistentModelIndex(index), before};
+    }
+    return editing;
+}
+
 void SheetTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+    const std::optional<EditedCell> edited = std::exchange(editing_, std::nullopt);
+    if (hint == QAbstractItemDelegate::RevertModelCache && edited && edited->at.isValid()) {
+        // Escape takes back the typing, which the cell has had all along.
+        QTableView::closeEditor(editor, hint);
+        model_.setData(edited->at, ToQString(edited->before), Qt::EditRole);
+        return;
+    }
     if (hint == QAbstractItemDelegate::SubmitModelCache) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         addRowBelow();

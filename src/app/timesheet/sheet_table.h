@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTableView>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace hourvane {
@@ -35,6 +38,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -45,7 +49,14 @@ private:
     void deleteAtCurrent();
     void remember();
 
+    // The cell being typed into, and its text before the typing.
+    struct EditedCell {
+        QPersistentModelIndex at;
+        std::string before;
+    };
+
     SheetModel &model_;
+    std::optional<EditedCell> editing_;
     bool readOnly_ = false;
     // The sheet before the last Clear, Open or paste.
     std::vector<std::vector<SheetCells>> undo_;

@@ -130,6 +130,8 @@ private slots:
     void tellsWhenAFileCannotBeOpenedOrWritten();
     void keepsTheSheetAndSettingsAcrossRuns();
     void keepsTheSheetWhenTheProgramIsKilled();
+    void keepsACellBeingTypedIntoWhenTheProgramIsKilled();
+    void showsTheTotalsAsACellIsTyped();
     void showsTheSheetReadOnlyWhileAnotherCopyHoldsIt();
     void keepsAnUnreadableSheetAside();
     void tellsWhenTheSheetCannotBeKept();
@@ -664,6 +666,41 @@ void TimesheetWindowTest::keepsTheSheetWhenTheProgramIsKilled() {
                                                 "|22:30|6:15|30m||7:15:00|+1 day\n"
                                                 "||||||"));
     QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("15:15:00"));
+}
+
+void TimesheetWindowTest::keepsACellBeingTypedIntoWhenTheProgramIsKilled() {
+    closeWindow();
+    QProcess typist;
+    QVERIFY(testing::StartTypist(typist, QStringLiteral("sheet_typist"),
+                                 {folder_->path(), QStringLiteral("\t9:00\t17:00"),
+                                  QStringLiteral("--typing"), QStringLiteral("2026-01-06")}));
+    // Its editor still open, the cell is kept as typed so far.
+    QTRY_COMPARE_WITH_TIMEOUT(FileBytes(keptFile()),
+                              QByteArray("\t9:00\t17:00\t\t\n2026-01-06\t\t\t\t\n"), 30000);
+    typist.kill();
+    QVERIFY(typist.waitForFinished(30000));
+    QVERIFY(open() != nullptr);
+    QCOMPARE(rows().cells(1).date, std::string("2026-01-06"));
+}
+
+void TimesheetWindowTest::showsTheTotalsAsACellIsTyped() {
+    TypeRow({"", "9:00", "17:00"});
+    sheet_->sheet()->setCurrentIndex(rows().index(0, kOutColumn));
+    Press(Qt::Key_F2);
+    Press(Qt::Key_End);
+    Press(Qt::Key_Backspace);
+    // The row and the totals follow each keystroke, the editor still open.
+    QVERIFY(QApplication::focusWidget() != sheet_->sheet());
+    QCOMPARE(RowLine(rows(), 0), QStringLiteral("|9:00|17:0|||\u00d7 not counted|"));
+    QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("0:00:00"));
+    Type(QStringLiteral("5"));
+    QCOMPARE(RowLine(rows(), 0), QStringLiteral("|9:00|17:05|||8:05:00|"));
+    QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("8:05:00"));
+    // Escape takes the typing back, in the cell and the totals.
+    Press(Qt::Key_Escape);
+    QCOMPARE(RowLine(rows(), 0), QStringLiteral("|9:00|17:00|||8:00:00|"));
+    QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("8:00:00"));
+    QVERIFY(sheet_->isVisible());
 }
 
 void TimesheetWindowTest::showsTheSheetReadOnlyWhileAnotherCopyHoldsIt() {

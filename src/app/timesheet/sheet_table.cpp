@@ -208,6 +208,13 @@ void SheetTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint
         model_.setData(edited->at, ToQString(edited->before), Qt::EditRole);
         return;
     }
+    // The typing is in the cell already: the run of it is one step back.
+    if (edited && edited->at.isValid() &&
+        CellText(model_.cells(static_cast<std::size_t>(edited->at.row())), edited->at.column()) !=
+            edited->before) {
+        undo_.push(CellBefore{static_cast<std::size_t>(edited->at.row()), edited->at.column(),
+                              edited->before});
+    }
     if (hint == QAbstractItemDelegate::SubmitModelCache) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         addRowBelow();
@@ -251,6 +258,7 @@ void SheetTable::addRowBelow() {
     // Below the last row, which is empty already, the row is that one.
     if (row < model_.rowCount() - 1 || !model_.cells(model_.rowCount() - 1).isEmpty()) {
         model_.insertEmptyRow(static_cast<std::size_t>(row));
+        undo_.push(RowAdded{static_cast<std::size_t>(row)});
     }
     setCurrentIndex(model_.index(std::min(row, model_.rowCount() - 1), kDateColumn));
 }
@@ -262,7 +270,10 @@ void SheetTable::deleteAtCurrent() {
     }
     const auto row = static_cast<std::size_t>(current.row());
     if (!model_.cells(row).isEmpty()) {
-        if (current.column() < kTypedColumns) {
+        if (current.column() < kTypedColumns &&
+            !CellText(model_.cells(row), current.column()).empty()) {
+            undo_.push(
+                CellBefore{row, current.column(), CellText(model_.cells(row), current.column())});
             model_.setData(current, QString(), Qt::EditRole);
         }
         return;
@@ -271,6 +282,7 @@ void SheetTable::deleteAtCurrent() {
         return;
     }
     model_.removeSheetRow(row);
+    undo_.push(RowRemoved{row});
     setCurrentIndex(model_.index(std::min(current.row(), model_.rowCount() - 1), current.column()));
 }
 
@@ -283,7 +295,7 @@ void SheetTable::paste(const QString &text) {
     const int column =
         current.isValid() && current.column() < kTypedColumns ? current.column() : kDateColumn;
     const std::vector<QString> lines = LinesOf(text);
-    remember();
+    rememberSheet();
     std::vector<PastedLine> pasted;
     pasted.reserve(lines.size());
     for (const QString &line : lines) {
@@ -294,28 +306,35 @@ void SheetTable::paste(const QString &text) {
 }
 
 void SheetTable::replaceSheet(std::vector<SheetCells> rows) {
-    remember();
+    rememberSheet();
     model_.setSheet(std::move(rows));
     setCurrentIndex(model_.index(0, kDateColumn));
 }
 
 void SheetTable::undo() {
-    if (undo_.empty()) {
+    std::optional<SheetStep> step = undo_.pop();
+    if (!step) {
         return;
     }
-    std::vector<SheetCells> rows = std::move(undo_.back());
-    undo_.pop_back();
-    model_.setSheet(std::move(rows));
-    setCurrentIndex(model_.index(0, kDateColumn));
+    if (auto *sheet = std::get_if<SheetBefore>(&*step)) {
+        model_.setSheet(std::move(sheet->rows));
+        setCurrentIndex(model_.index(0, kDateColumn));
+    } else if (const auto *cell = std::get_if<CellBefore>(&*step)) {
+        const QModelIndex at = model_.index(static_cast<int>(cell->row), cell->column);
+        model_.setData(at, ToQString(cell->text), Qt::EditRole);
+        setCurrentIndex(at);
+    } else if (const auto *added = std::get_if<RowAdded>(&*step)) {
+        model_.removeSheetRow(added->row);
+        setCurrentIndex(model_.index(std::min(static_cast<int>(added->row), model_.rowCount() - 1),
+                                     kDateColumn));
+    } else if (const auto *removed = std::get_if<RowRemoved>(&*step)) {
+        model_.insertEmptyRow(removed->row);
+        setCurrentIndex(model_.index(static_cast<int>(removed->row), kDateColumn));
+    }
 }
 
-void SheetTable::remember() {
-    // A few steps back is what Ctrl+Z is for here; each holds a whole sheet.
-    constexpr std::size_t kMostSteps = 8;
-    if (undo_.size() == kMostSteps) {
-        undo_.erase(undo_.begin());
-    }
-    undo_.push_back(model_.sheet());
+void SheetTable::rememberSheet() {
+    undo_.push(SheetBefore{model_.sheet()});
 }
 
 } // namespace hourvane

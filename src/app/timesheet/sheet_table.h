@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/timesheet/sheet_undo.h"
+
 #include <QPersistentModelIndex>
 #include <QTableView>
 #include <cstddef>
@@ -18,8 +20,8 @@ struct SheetCells;
 // Delete removes an empty row, or empties the cell; Ctrl+V pastes rows,
 // those of a spreadsheet cell by cell at their tabs from the current cell
 // on, a line without tabs read as a row, also while a cell is being typed
-// into; Ctrl+Z takes back the last Clear,
-// Open or paste.
+// into; Ctrl+Z takes back the last change of any kind, a run of typing in
+// one cell as one.
 class SheetTable : public QTableView {
     Q_OBJECT
 
@@ -30,7 +32,8 @@ public:
     void paste(const QString &text);
     // Replaces every row as one step that Ctrl+Z takes back.
     void replaceSheet(std::vector<SheetCells> rows);
-    // Takes back the last Clear, Open or paste.
+    // Takes back the last change: a run of typing in a cell, a cell
+    // emptied, a row added or removed, a Clear, Open or paste.
     void undo();
 
     void setSheetReadOnly(bool readOnly);
@@ -47,7 +50,8 @@ private:
     bool moveAlong(bool next);
     void addRowBelow();
     void deleteAtCurrent();
-    void remember();
+    // The sheet as it is, before a change of all of it.
+    void rememberSheet();
 
     // The cell being typed into, and its text before the typing.
     struct EditedCell {
@@ -58,8 +62,7 @@ private:
     SheetModel &model_;
     std::optional<EditedCell> editing_;
     bool readOnly_ = false;
-    // The sheet before the last Clear, Open or paste.
-    std::vector<std::vector<SheetCells>> undo_;
+    SheetUndo undo_;
 };
 
 } // namespace hourvane

@@ -127,6 +127,7 @@ private slots:
     void exportsTheCountedRowsAsCsv();
     void savesTheSheetAsRowsThatOpenReadsBack();
     void clearIsTakenBackByUndo();
+    void undoTakesBackEachChangeInTurn();
     void tellsWhenAFileCannotBeOpenedOrWritten();
     void keepsTheSheetAndSettingsAcrossRuns();
     void keepsTheSheetWhenTheProgramIsKilled();
@@ -596,6 +597,40 @@ void TimesheetWindowTest::clearIsTakenBackByUndo() {
     Press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(SheetLines(rows()), before);
     QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("8:00:00"));
+}
+
+void TimesheetWindowTest::undoTakesBackEachChangeInTurn() {
+    SheetTable *table = sheet_->sheet();
+    table->paste(QStringLiteral("\t9:00\t17:00\n\t10:00\t11:00\n"));
+    // Typing in two cells, a row added and removed again, a cell emptied.
+    table->setCurrentIndex(rows().index(0, kOutColumn));
+    Type(QStringLiteral("18:00"));
+    Press(Qt::Key_Tab);
+    Type(QStringLiteral("1h"));
+    Press(Qt::Key_Tab);
+    table->setCurrentIndex(rows().index(0, kOutColumn));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Delete);
+    table->setCurrentIndex(rows().index(0, kInColumn));
+    Press(Qt::Key_Delete);
+    const QString second = QStringLiteral("|10:00|11:00|||1:00:00|\n||||||");
+    QCOMPARE(SheetLines(rows()), QStringLiteral("||18:00|1h||\u00d7 not counted|\n") + second);
+    // Each Ctrl+Z takes back one change, the last first; the typing in a
+    // cell is one change however many keys it took.
+    const QStringList before{
+        QStringLiteral("|9:00|18:00|1h||8:00:00|\n") + second,
+        QStringLiteral("|9:00|18:00|1h||8:00:00|\n||||||\n") + second,
+        QStringLiteral("|9:00|18:00|1h||8:00:00|\n") + second,
+        QStringLiteral("|9:00|18:00|||9:00:00|\n") + second,
+        QStringLiteral("|9:00|17:00|||8:00:00|\n") + second,
+        QStringLiteral("||||||"),
+        QStringLiteral("||||||"),
+    };
+    for (const QString &sheet : before) {
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(SheetLines(rows()), sheet);
+    }
+    QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("0:00:00"));
 }
 
 void TimesheetWindowTest::tellsWhenAFileCannotBeOpenedOrWritten() {

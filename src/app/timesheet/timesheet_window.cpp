@@ -158,7 +158,7 @@ void TimesheetWindow::restore() {
     const RestoredSheet restored = keeper_.restore();
     if (const auto *unreadable = std::get_if<UnreadableSheet>(&restored)) {
         restoreMessage_ = UnreadableSheetMessage(*unreadable);
-        showKept({});
+        showKept({{}, unreadable->settings});
     } else {
         showKept(std::get<KeptTimesheet>(restored));
     }

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -135,6 +136,7 @@ private slots:
     void showsTheTotalsAsACellIsTyped();
     void showsTheSheetReadOnlyWhileAnotherCopyHoldsIt();
     void keepsAnUnreadableSheetAside();
+    void keepsTheSettingsOfAnUnreadableSheet();
     void tellsWhenTheSheetCannotBeKept();
     void worksFromTheKeyboardAlone();
     void escapeClosesTheWindowKeepingTheSheet();
@@ -778,6 +780,31 @@ void TimesheetWindowTest::keepsAnUnreadableSheetAside() {
                  .arg(QDir::toNativeSeparators(keptAs)));
     QCOMPARE(FileBytes(keptAs), QByteArray("\t9:00\t17:00\xff\n"));
     QCOMPARE(SheetLines(rows()), QStringLiteral("||||||"));
+}
+
+void TimesheetWindowTest::keepsTheSettingsOfAnUnreadableSheet() {
+    sheet_->roundingStep()->setCurrentIndex(sheet_->roundingStep()->findText("15 min"));
+    sheet_->roundingMode()->setCurrentIndex(sheet_->roundingMode()->findText("up"));
+    QTest::keyClicks(sheet_->dailyThreshold(), QStringLiteral("8h"));
+    QTest::keyClicks(sheet_->weeklyThreshold(), QStringLiteral("40h"));
+    TypeRow({"", "9:00", "17:00"});
+    closeWindow();
+    QVERIFY(WriteBytes(keptFile(), QByteArray("\t9:00\t17:00\xff\n")));
+    QVERIFY(open() != nullptr);
+    QTRY_COMPARE(messages_.messages.size(), 1);
+    QVERIFY(QFileInfo::exists(fileNamed(QStringLiteral("timesheet.unreadable.txt"))));
+    QCOMPARE(SheetLines(rows()), QStringLiteral("||||||"));
+    // The sheet starts empty under the rules it was counted by.
+    QCOMPARE(sheet_->roundingStep()->currentText(), QStringLiteral("15 min"));
+    QCOMPARE(sheet_->roundingMode()->currentText(), QStringLiteral("up"));
+    QCOMPARE(sheet_->dailyThreshold()->text(), QStringLiteral("8h"));
+    QCOMPARE(sheet_->weeklyThreshold()->text(), QStringLiteral("40h"));
+    // And they are kept on, not written over by the defaults.
+    TypeRow({"", "9:00", "17:01"});
+    reopen();
+    QCOMPARE(sheet_->roundingStep()->currentText(), QStringLiteral("15 min"));
+    QCOMPARE(sheet_->weeklyThreshold()->text(), QStringLiteral("40h"));
+    QCOMPARE(RowLine(rows(), 0), QStringLiteral("|9:00|17:01|||8:15:00|"));
 }
 
 void TimesheetWindowTest::worksFromTheKeyboardAlone() {

@@ -121,7 +121,11 @@ TotalsShown ShownTotals(const SheetTotals &totals, const ThresholdShown &daily,
         AppendLine(shown.lines, "overtime", shown.overtime);
         AppendLine(shown.lines, "overtime_hours", shown.overtimeHours);
     } else if (thresholdsRead) {
-        AppendNote(shown.note, kWeeklyNeedsDates);
+        shown.refusal = std::string(kWeeklyNeedsDates);
+        shown.regular = shown.refusal;
+        shown.overtime = shown.refusal;
+        shown.lines = shown.refusal + "\n";
+        return shown;
     }
     AppendLine(shown.lines, "days", texts->days);
     AppendLine(shown.lines, "rows", texts->rows);

@@ -53,10 +53,16 @@ struct TotalsShown {
     std::string overtimeHours{};
     std::string days{};
     std::string rows{};
-    // kWeeklyNeedsDates, kTotalsTooLarge or the thresholds' problems.
+    // Why the sheet has no regular or overtime figures under rules that
+    // read (kWeeklyNeedsDates), shown in their place: Regular and Overtime
+    // say it, their hours are empty, and it is their tooltip and
+    // description, since the field may be narrower than the sentence.
+    std::string refusal{};
+    // kTotalsTooLarge or the thresholds' problems.
     std::string note{};
-    // The totals as lines, as the command line prints them; empty when no
-    // number is shown.
+    // The totals as lines, as the command line prints them; under a
+    // refusal its message alone, as the command line has no totals then;
+    // empty when nothing is shown.
     std::string lines{};
 
     friend bool operator==(const TotalsShown &, const TotalsShown &) = default;

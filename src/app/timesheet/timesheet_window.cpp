@@ -504,6 +504,11 @@ void TimesheetWindow::write(const TimesheetShown &shown) {
     results_[kDays]->write(ToQString(totals.days));
     results_[kRowsCounted]->write(ToQString(totals.rows));
     WriteNote(totalsNote_, totals.note, kTotalsNoteName);
+    for (TextBox *refused : {results_[kRegular], results_[kOvertime]}) {
+        refused->setToolTip(totals.refusal.empty() ? QString::fromLatin1(kResultTooltip)
+                                                   : ToQString(totals.refusal));
+        refused->setAccessibleDescription(ToQString(totals.refusal));
+    }
     // Each threshold says what is wrong with it where the keyboard is.
     daily_->setAccessibleDescription(ToQString(shown.dailyProblem));
     weekly_->setAccessibleDescription(ToQString(shown.weeklyProblem));

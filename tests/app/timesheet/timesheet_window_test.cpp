@@ -125,6 +125,7 @@ private slots:
     void thresholdsSplitRegularFromOvertime();
     void clockStripShowsTheTimeReachedAndTheSpan();
     void copiesTheTotalsAsTheCommandLinePrintsThem();
+    void showsTheWeeklyRefusalInPlaceOfRegularAndOvertime();
     void exportsTheCountedRowsAsCsv();
     void savesTheSheetAsRowsThatOpenReadsBack();
     void clearIsTakenBackByUndo();
@@ -487,8 +488,10 @@ void TimesheetWindowTest::thresholdsSplitRegularFromOvertime_data() {
                           << "";
     QTest::newRow("weekly, a row without a date") << week + QStringLiteral("\t9:00\t10:00\n") << ""
                                                   << "40h"
-                                                  << "47:00:00 47.00     6 6"
-                                                  << "Weekly overtime needs a date on every row";
+                                                  << "47:00:00 47.00 Weekly overtime needs a "
+                                                     "date on every row  Weekly overtime needs a "
+                                                     "date on every row  6 6"
+                                                  << "";
     QTest::newRow("daily that is no duration") << week << "8"
                                                << ""
                                                << "46:00:00 46.00     5 5"
@@ -544,6 +547,30 @@ void TimesheetWindowTest::copiesTheTotalsAsTheCommandLinePrintsThem() {
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("worked 9:15:00\nhours 9.25\nregular 8:00:00\nregular_hours 8.00\n"
                             "overtime 1:15:00\novertime_hours 1.25\ndays 1\nrows 1\n"));
+}
+
+void TimesheetWindowTest::showsTheWeeklyRefusalInPlaceOfRegularAndOvertime() {
+    sheet_->sheet()->paste(QStringLiteral("2026-01-05\t9:00\t17:00\n\t9:00\t10:00\n"));
+    QTest::keyClicks(sheet_->weeklyThreshold(), QStringLiteral("40h"));
+    const QString refusal = QStringLiteral("Weekly overtime needs a date on every row");
+    for (const Result field : {kRegular, kOvertime}) {
+        QCOMPARE(sheet_->result(field)->text(), refusal);
+        QCOMPARE(sheet_->result(field)->toolTip(), refusal);
+        QCOMPARE(sheet_->result(field)->accessibleDescription(), refusal);
+    }
+    QCOMPARE(sheet_->result(kRegularHours)->text(), QString());
+    QCOMPARE(sheet_->result(kOvertimeHours)->text(), QString());
+    QCOMPARE(sheet_->totalsNote()->text(), QString());
+    // Copied, it is what the command line says of such a sheet: no totals.
+    sheet_->action(kCopyTotals)->click();
+    QCOMPARE(QApplication::clipboard()->text(), refusal + QLatin1Char('\n'));
+    // With a date on every row the figures come back, and their tooltip.
+    sheet_->sheet()->setCurrentIndex(rows().index(1, kDateColumn));
+    Type(QStringLiteral("2026-01-06"));
+    Press(Qt::Key_Tab);
+    QCOMPARE(sheet_->result(kRegular)->text(), QStringLiteral("9:00:00"));
+    QCOMPARE(sheet_->result(kRegular)->toolTip(), QString::fromLatin1(kResultTooltip));
+    QCOMPARE(sheet_->result(kOvertime)->accessibleDescription(), QString());
 }
 
 void TimesheetWindowTest::exportsTheCountedRowsAsCsv() {

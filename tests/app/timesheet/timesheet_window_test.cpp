@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -121,6 +122,7 @@ private slots:
     void pastesLinesWithoutTabsAsRows();
     void pastesRowsIntoACellBeingTypedInto();
     void roundingCountsEachRowRounded();
+    void roundingTellsEveryCellOfEachRowAgain();
     void thresholdsSplitRegularFromOvertime_data();
     void thresholdsSplitRegularFromOvertime();
     void clockStripShowsTheTimeReachedAndTheSpan();
@@ -459,6 +461,19 @@ void TimesheetWindowTest::roundingCountsEachRowRounded() {
     QCOMPARE(RowLine(rows(), 1), QStringLiteral("2026-01-06|9:00|17:08|||8:00:00|"));
     sheet_->roundingStep()->setCurrentIndex(sheet_->roundingStep()->findText("off"));
     QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("16:15:00"));
+}
+
+void TimesheetWindowTest::roundingTellsEveryCellOfEachRowAgain() {
+    sheet_->sheet()->paste(QStringLiteral("2026-01-05\t9:00\t17:08\n"));
+    QSignalSpy changed(&rows(), &SheetModel::dataChanged);
+    sheet_->roundingStep()->setCurrentIndex(sheet_->roundingStep()->findText("15 min"));
+    // The view and a screen reader are told of every cell, since each
+    // one's description says the rounded time.
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].toModelIndex(), rows().index(0, 0));
+    QCOMPARE(changed[0][1].toModelIndex(), rows().index(rows().rowCount() - 1, kColumnCount - 1));
+    QCOMPARE(rows().data(rows().index(0, kNoteColumn), Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Row 1: worked 8:15:00"));
 }
 
 void TimesheetWindowTest::thresholdsSplitRegularFromOvertime_data() {

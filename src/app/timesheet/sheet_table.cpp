@@ -94,8 +94,9 @@ std::vector<QString> LinesOf(const QString &text) {
     all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     all.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     QStringList lines = all.split(QLatin1Char('\n'));
-    // A spreadsheet ends its last row with a line end too.
-    if (lines.size() > 1 && lines.last().isEmpty()) {
+    // A spreadsheet ends its last row with a line end too, and a column
+    // copied with a blank cell below it with more: none of them is a row.
+    while (lines.size() > 1 && lines.last().isEmpty()) {
         lines.removeLast();
     }
     return {lines.begin(), lines.end()};

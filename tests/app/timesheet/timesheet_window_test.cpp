@@ -121,6 +121,7 @@ private slots:
     void pastesASpreadsheetsRowsAtItsTabs();
     void pastesLinesWithoutTabsAsRows();
     void pastesRowsIntoACellBeingTypedInto();
+    void pastesNoRowForTheLineEndsAtTheEnd();
     void roundingCountsEachRowRounded();
     void roundingTellsEveryCellOfEachRowAgain();
     void thresholdsSplitRegularFromOvertime_data();
@@ -411,6 +412,18 @@ void TimesheetWindowTest::pastesLinesWithoutTabsAsRows() {
     Press(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(RowLine(rows(), 2), QStringLiteral("2026-01-08|7:45 AM|4:15 PM|45m|tue|7:45:00|"));
     QCOMPARE(RowLine(rows(), 3), QStringLiteral("2026-01-09|9:00|17:00|1h|fri|7:00:00|"));
+}
+
+void TimesheetWindowTest::pastesNoRowForTheLineEndsAtTheEnd() {
+    sheet_->sheet()->paste(QStringLiteral("\t9:00\t17:00\n\t9:00\t17:00\n"));
+    // A column copied with the blank cell below it.
+    sheet_->sheet()->setCurrentIndex(rows().index(0, kBreakColumn));
+    QApplication::clipboard()->setText(QStringLiteral("15m\n20m\n\n"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(SheetLines(rows()), QStringLiteral("|9:00|17:00|15m||7:45:00|\n"
+                                                "|9:00|17:00|20m||7:40:00|\n"
+                                                "||||||"));
+    QCOMPARE(sheet_->sheet()->currentIndex(), rows().index(1, kBreakColumn));
 }
 
 void TimesheetWindowTest::pastesRowsIntoACellBeingTypedInto() {

@@ -2,7 +2,6 @@
 
 #include "app/common/file_dialogs.h"
 #include "app/common/text_file.h"
-#include "app/timesheet/sheet_files.h"
 #include "app/timesheet/sheet_model.h"
 #include "app/timesheet/sheet_table.h"
 #include "app/timesheet/timesheet_messages.h"

@@ -175,7 +175,8 @@ TimesheetShown ShownFor(const SheetTotals &totals, const SheetSettings &settings
                         const ClockInputs &clock, SheetUse use) {
     const ThresholdShown daily = ReadThreshold("daily", settings.daily);
     const ThresholdShown weekly = ReadThreshold("weekly", settings.weekly);
-    TimesheetShown shown{.totals = ShownTotals(totals, daily, weekly),
+    TimesheetShown shown{.settings = settings,
+                         .totals = ShownTotals(totals, daily, weekly),
                          .dailyProblem = daily.problem,
                          .weeklyProblem = weekly.problem,
                          .clock = ShownClock(clock),

@@ -123,6 +123,9 @@ std::string RowDescription(std::size_t row, const RowReading &reading, Rounding 
 // Everything the Timesheet window shows that the program writes besides
 // its table's cells.
 struct TimesheetShown {
+    // The rounding and the thresholds, as the program puts them back (the
+    // kept ones as the window opens) and as typed since.
+    SheetSettings settings{};
     TotalsShown totals{};
     std::string dailyProblem{};
     std::string weeklyProblem{};
@@ -136,8 +139,8 @@ struct TimesheetShown {
     friend bool operator==(const TimesheetShown &, const TimesheetShown &) = default;
 };
 
-// What the window shows for the sheet's totals under its settings, the
-// clock strip as typed, in the sheet of that use.
+// What the window shows for the sheet's totals under its settings, with
+// those settings, the clock strip as typed, in the sheet of that use.
 TimesheetShown ShownFor(const SheetTotals &totals, const SheetSettings &settings,
                         const ClockInputs &clock, SheetUse use);
 

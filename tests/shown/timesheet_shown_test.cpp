@@ -49,6 +49,8 @@ TEST_P(TimesheetTotalsTest, ShowsTheTotalsAndWhyAFigureIsMissing) {
     const TimesheetShown shown = ShownFor(row.totals, row.settings, {}, SheetUse::Kept);
     EXPECT_EQ(shown.totals, row.shown) << row.name;
     EXPECT_EQ(shown.canCopyTotals, !row.shown.lines.empty()) << row.name;
+    // The settings are shown as given, also those that do not read.
+    EXPECT_EQ(shown.settings, row.settings) << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -166,21 +167,10 @@ void TimesheetWindow::restore() {
 }
 
 void TimesheetWindow::showKept(const KeptTimesheet &kept) {
-    const SheetSettings &settings = kept.settings;
-    {
-        // The rows are counted once, by the kept rules, below.
-        const QSignalBlocker quietStep(step_);
-        const QSignalBlocker quietMode(mode_);
-        const QSignalBlocker quietDaily(daily_);
-        const QSignalBlocker quietWeekly(weekly_);
-        step_->setCurrentIndex(ItemOfStep(settings.rounding.stepMinutes));
-        mode_->setCurrentIndex(static_cast<int>(settings.rounding.mode));
-        daily_->setText(ToQString(settings.daily));
-        weekly_->setText(ToQString(settings.weekly));
-    }
-    model_->setRules(RulesOf(this->settings()));
+    // The rows are counted once, by the kept rules.
+    model_->setRules(RulesOf(kept.settings));
     model_->setSheet(kept.rows);
-    showAfresh();
+    write(ShownFor(model_->totals(), kept.settings, clockInputs(), use_));
 }
 
 KeptTimesheet TimesheetWindow::sheetToKeep() const {
@@ -493,6 +483,22 @@ void TimesheetWindow::clearSheet() {
 }
 
 void TimesheetWindow::write(const TimesheetShown &shown) {
+    {
+        // What the program puts back is no change of the user's.
+        const QSignalBlocker quietStep(step_);
+        const QSignalBlocker quietMode(mode_);
+        const QSignalBlocker quietDaily(daily_);
+        const QSignalBlocker quietWeekly(weekly_);
+        step_->setCurrentIndex(ItemOfStep(shown.settings.rounding.stepMinutes));
+        mode_->setCurrentIndex(static_cast<int>(shown.settings.rounding.mode));
+        // A text box whose text is the same is left alone, its cursor too.
+        for (const auto &[field, text] : {std::pair{daily_, &shown.settings.daily},
+                                          std::pair{weekly_, &shown.settings.weekly}}) {
+            if (field->text() != ToQString(*text)) {
+                field->setText(ToQString(*text));
+            }
+        }
+    }
     const TotalsShown &totals = shown.totals;
     results_[kWorked]->write(ToQString(totals.worked));
     results_[kWorkedHours]->write(ToQString(totals.workedHours));

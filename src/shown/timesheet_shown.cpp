@@ -183,9 +183,11 @@ TimesheetShown ShownFor(const SheetTotals &totals, const SheetSettings &settings
                          .use = use};
     shown.canCopyTotals = !shown.totals.lines.empty();
     shown.canExport = totals.rows > 0 && !totals.tooLarge;
-    if (use == SheetUse::OpenElsewhere) {
-        shown.sheetNote = std::string(kSheetOpenElsewhere);
+    if (use != SheetUse::Kept) {
+        shown.sheetNote = std::string(use == SheetUse::OpenElsewhere ? kSheetOpenElsewhere
+                                                                     : kSheetStillOpenElsewhere);
         shown.readOnly = true;
+        shown.canTakeOver = true;
     }
     return shown;
 }

@@ -33,14 +33,18 @@ SheetRules RulesOf(const SheetSettings &settings);
 // Whose sheet the window shows. The kept sheet belongs to one running copy
 // of the program at a time; another shows it as last saved, read-only.
 enum class SheetUse {
-    Kept,          // the sheet kept for next time, which this copy holds
-    OpenElsewhere, // the kept sheet, while another copy holds it
+    Kept,               // the sheet kept for next time, which this copy holds
+    OpenElsewhere,      // the kept sheet, while another copy holds it
+    StillOpenElsewhere, // the same, once taking it over found it still held
 };
 
 // The note above the table of a sheet another copy holds.
 inline constexpr std::string_view kSheetOpenElsewhere =
     "This sheet is open in the Timesheet of another copy of Hourvane v2, which saves it. It is "
     "shown here as last saved, and cannot be changed.";
+inline constexpr std::string_view kSheetStillOpenElsewhere =
+    "The other copy of Hourvane v2 still has this sheet open: close its Timesheet, or that "
+    "copy, then take the sheet over.";
 
 // The totals fields under the table, and the note beside them that says why
 // a figure is missing.
@@ -133,6 +137,8 @@ struct TimesheetShown {
     SheetUse use = SheetUse::Kept;
     std::string sheetNote{}; // above the table; empty while the sheet is kept here
     bool readOnly = false;
+    // Take Over stands beside the note.
+    bool canTakeOver = false;
     bool canCopyTotals = false;
     bool canExport = false; // some row is counted
 

@@ -246,6 +246,14 @@ TEST(TimesheetUseTest, ASheetHeldElsewhereIsReadOnlyWithItsNote) {
     EXPECT_TRUE(elsewhere.readOnly);
     EXPECT_EQ(elsewhere.sheetNote, kSheetOpenElsewhere);
     EXPECT_TRUE(elsewhere.canExport);
+    EXPECT_TRUE(elsewhere.canTakeOver);
+    EXPECT_FALSE(kept.canTakeOver);
+    const TimesheetShown stillHeld = ShownFor({}, {}, {}, SheetUse::StillOpenElsewhere);
+    EXPECT_TRUE(stillHeld.readOnly);
+    EXPECT_TRUE(stillHeld.canTakeOver);
+    EXPECT_EQ(stillHeld.sheetNote,
+              "The other copy of Hourvane v2 still has this sheet open: close its Timesheet, or "
+              "that copy, then take the sheet over.");
 }
 
 } // namespace

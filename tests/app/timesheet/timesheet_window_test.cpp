@@ -91,10 +91,13 @@ void TypeRow(const QStringList &cells) {
     Press(Qt::Key_Return);
 }
 
-// Stands in for another running copy of the program that holds the sheet.
+// Stands in for another running copy of the program that holds the sheet
+// until it lets it go.
 class OtherCopy final : public ListLock {
 public:
-    bool take() override { return false; }
+    bool take() override { return !holds; }
+
+    bool holds = true;
 };
 
 const QString kOpenElsewhere = QStringLiteral(
@@ -139,6 +142,7 @@ private slots:
     void keepsACellBeingTypedIntoWhenTheProgramIsKilled();
     void showsTheTotalsAsACellIsTyped();
     void showsTheSheetReadOnlyWhileAnotherCopyHoldsIt();
+    void takesTheSheetOverOnceTheOtherCopyHasLetItGo();
     void keepsAnUnreadableSheetAside();
     void keepsTheSettingsOfAnUnreadableSheet();
     void tellsWhenTheSheetCannotBeKept();
@@ -821,6 +825,43 @@ void TimesheetWindowTest::showsTheSheetReadOnlyWhileAnotherCopyHoldsIt() {
     QVERIFY(sheet_->action(kExportCsv)->isEnabled());
     closeWindow();
     QCOMPARE(FileBytes(keptFile()), QByteArray("\t9:00\t17:00\t\tother's\n"));
+}
+
+void TimesheetWindowTest::takesTheSheetOverOnceTheOtherCopyHasLetItGo() {
+    closeWindow();
+    QVERIFY(WriteBytes(keptFile(), "\t9:00\t10:00\t\t\n"));
+    OtherCopy other;
+    QVERIFY(open(&other) != nullptr);
+    QVERIFY(sheet_->takeOverButton()->isVisible());
+    // Still held, the sheet stays read-only, as the other copy saved it
+    // last, and the note says why.
+    QVERIFY(WriteBytes(keptFile(), "\t9:00\t11:00\t\t\n"));
+    sheet_->takeOverButton()->click();
+    QCOMPARE(sheet_->sheetNote()->text(),
+             QStringLiteral("The other copy of Hourvane v2 still has this sheet open: close its "
+                            "Timesheet, or that copy, then take the sheet over."));
+    QVERIFY(sheet_->takeOverButton()->isVisible());
+    QVERIFY(!sheet_->action(kClearSheet)->isEnabled());
+    QCOMPARE(SheetLines(rows()), QStringLiteral("|9:00|11:00|||2:00:00|\n||||||"));
+    // The other copy saves its sheet, and its settings, as it lets it go.
+    QVERIFY(WriteBytes(keptFile(), "\t9:00\t12:00\t\t\n"));
+    QVERIFY(
+        WriteBytes(fileNamed(QStringLiteral("timesheet.ini")), "[General]\nDailyThreshold=2h\n"));
+    other.holds = false;
+    sheet_->takeOverButton()->click();
+    QVERIFY(!sheet_->sheetNote()->isVisible());
+    QVERIFY(!sheet_->takeOverButton()->isVisible());
+    QVERIFY(sheet_->action(kClearSheet)->isEnabled());
+    QVERIFY(sheet_->dailyThreshold()->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), sheet_->sheet());
+    QCOMPARE(SheetLines(rows()), QStringLiteral("|9:00|12:00|||3:00:00|\n||||||"));
+    QCOMPARE(sheet_->dailyThreshold()->text(), QStringLiteral("2h"));
+    QCOMPARE(sheet_->result(kOvertime)->text(), QStringLiteral("1:00:00"));
+    // Held here now, the sheet is kept as it is typed.
+    sheet_->sheet()->setCurrentIndex(rows().index(1, kInColumn));
+    TypeRow({"13:00", "14:00"});
+    QTRY_COMPARE(FileBytes(keptFile()), QByteArray("\t9:00\t12:00\t\t\n\t13:00\t14:00\t\t\n"));
+    QVERIFY(messages_.messages.isEmpty());
 }
 
 void TimesheetWindowTest::keepsAnUnreadableSheetAside() {

@@ -38,6 +38,9 @@ public:
 
     void setSheetReadOnly(bool readOnly);
 
+    // The view's own edit(index) stays beside the one overridden below.
+    using QTableView::edit;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;

@@ -121,7 +121,11 @@ TotalsShown ShownTotals(const SheetTotals &totals, const ThresholdShown &daily,
         AppendLine(shown.lines, "overtime", shown.overtime);
         AppendLine(shown.lines, "overtime_hours", shown.overtimeHours);
     } else if (thresholdsRead) {
-        AppendNote(shown.note, kWeeklyNeedsDates);
+        shown.refusal = std::string(kWeeklyNeedsDates);
+        shown.regular = shown.refusal;
+        shown.overtime = shown.refusal;
+        shown.lines = shown.refusal + "\n";
+        return shown;
     }
     AppendLine(shown.lines, "days", texts->days);
     AppendLine(shown.lines, "rows", texts->rows);
@@ -171,16 +175,19 @@ TimesheetShown ShownFor(const SheetTotals &totals, const SheetSettings &settings
                         const ClockInputs &clock, SheetUse use) {
     const ThresholdShown daily = ReadThreshold("daily", settings.daily);
     const ThresholdShown weekly = ReadThreshold("weekly", settings.weekly);
-    TimesheetShown shown{.totals = ShownTotals(totals, daily, weekly),
+    TimesheetShown shown{.settings = settings,
+                         .totals = ShownTotals(totals, daily, weekly),
                          .dailyProblem = daily.problem,
                          .weeklyProblem = weekly.problem,
                          .clock = ShownClock(clock),
                          .use = use};
     shown.canCopyTotals = !shown.totals.lines.empty();
     shown.canExport = totals.rows > 0 && !totals.tooLarge;
-    if (use == SheetUse::OpenElsewhere) {
-        shown.sheetNote = std::string(kSheetOpenElsewhere);
+    if (use != SheetUse::Kept) {
+        shown.sheetNote = std::string(use == SheetUse::OpenElsewhere ? kSheetOpenElsewhere
+                                                                     : kSheetStillOpenElsewhere);
         shown.readOnly = true;
+        shown.canTakeOver = true;
     }
     return shown;
 }

@@ -33,14 +33,18 @@ SheetRules RulesOf(const SheetSettings &settings);
 // Whose sheet the window shows. The kept sheet belongs to one running copy
 // of the program at a time; another shows it as last saved, read-only.
 enum class SheetUse {
-    Kept,          // the sheet kept for next time, which this copy holds
-    OpenElsewhere, // the kept sheet, while another copy holds it
+    Kept,               // the sheet kept for next time, which this copy holds
+    OpenElsewhere,      // the kept sheet, while another copy holds it
+    StillOpenElsewhere, // the same, once taking it over found it still held
 };
 
 // The note above the table of a sheet another copy holds.
 inline constexpr std::string_view kSheetOpenElsewhere =
     "This sheet is open in the Timesheet of another copy of Hourvane v2, which saves it. It is "
     "shown here as last saved, and cannot be changed.";
+inline constexpr std::string_view kSheetStillOpenElsewhere =
+    "The other copy of Hourvane v2 still has this sheet open: close its Timesheet, or that "
+    "copy, then take the sheet over.";
 
 // The totals fields under the table, and the note beside them that says why
 // a figure is missing.
@@ -53,10 +57,16 @@ struct TotalsShown {
     std::string overtimeHours{};
     std::string days{};
     std::string rows{};
-    // kWeeklyNeedsDates, kTotalsTooLarge or the thresholds' problems.
+    // Why the sheet has no regular or overtime figures under rules that
+    // read (kWeeklyNeedsDates), shown in their place: Regular and Overtime
+    // say it, their hours are empty, and it is their tooltip and
+    // description, since the field may be narrower than the sentence.
+    std::string refusal{};
+    // kTotalsTooLarge or the thresholds' problems.
     std::string note{};
-    // The totals as lines, as the command line prints them; empty when no
-    // number is shown.
+    // The totals as lines, as the command line prints them; under a
+    // refusal its message alone, as the command line has no totals then;
+    // empty when nothing is shown.
     std::string lines{};
 
     friend bool operator==(const TotalsShown &, const TotalsShown &) = default;
@@ -117,6 +127,9 @@ std::string RowDescription(std::size_t row, const RowReading &reading, Rounding 
 // Everything the Timesheet window shows that the program writes besides
 // its table's cells.
 struct TimesheetShown {
+    // The rounding and the thresholds, as the program puts them back (the
+    // kept ones as the window opens) and as typed since.
+    SheetSettings settings{};
     TotalsShown totals{};
     std::string dailyProblem{};
     std::string weeklyProblem{};
@@ -124,14 +137,16 @@ struct TimesheetShown {
     SheetUse use = SheetUse::Kept;
     std::string sheetNote{}; // above the table; empty while the sheet is kept here
     bool readOnly = false;
+    // Take Over stands beside the note.
+    bool canTakeOver = false;
     bool canCopyTotals = false;
     bool canExport = false; // some row is counted
 
     friend bool operator==(const TimesheetShown &, const TimesheetShown &) = default;
 };
 
-// What the window shows for the sheet's totals under its settings, the
-// clock strip as typed, in the sheet of that use.
+// What the window shows for the sheet's totals under its settings, with
+// those settings, the clock strip as typed, in the sheet of that use.
 TimesheetShown ShownFor(const SheetTotals &totals, const SheetSettings &settings,
                         const ClockInputs &clock, SheetUse use);
 

@@ -49,6 +49,8 @@ TEST_P(TimesheetTotalsTest, ShowsTheTotalsAndWhyAFigureIsMissing) {
     const TimesheetShown shown = ShownFor(row.totals, row.settings, {}, SheetUse::Kept);
     EXPECT_EQ(shown.totals, row.shown) << row.name;
     EXPECT_EQ(shown.canCopyTotals, !row.shown.lines.empty()) << row.name;
+    // The settings are shown as given, also those that do not read.
+    EXPECT_EQ(shown.settings, row.settings) << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,10 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {.rounding = {}, .daily = "", .weekly = "40h"},
                   {.worked = "8:00:00",
                    .workedHours = "8.00",
+                   .regular = "Weekly overtime needs a date on every row",
+                   .overtime = "Weekly overtime needs a date on every row",
                    .days = "1",
                    .rows = "1",
-                   .note = std::string(kWeeklyNeedsDates),
-                   .lines = "worked 8:00:00\nhours 8.00\ndays 1\nrows 1\n"}},
+                   .refusal = "Weekly overtime needs a date on every row",
+                   .lines = "Weekly overtime needs a date on every row\n"}},
         TotalsRow{"a daily threshold that is no duration",
                   {.worked = 9 * kHour, .regular = 9 * kHour, .overtime = 0, .days = 1, .rows = 1},
                   {.rounding = {}, .daily = "8", .weekly = ""},
@@ -242,6 +246,14 @@ TEST(TimesheetUseTest, ASheetHeldElsewhereIsReadOnlyWithItsNote) {
     EXPECT_TRUE(elsewhere.readOnly);
     EXPECT_EQ(elsewhere.sheetNote, kSheetOpenElsewhere);
     EXPECT_TRUE(elsewhere.canExport);
+    EXPECT_TRUE(elsewhere.canTakeOver);
+    EXPECT_FALSE(kept.canTakeOver);
+    const TimesheetShown stillHeld = ShownFor({}, {}, {}, SheetUse::StillOpenElsewhere);
+    EXPECT_TRUE(stillHeld.readOnly);
+    EXPECT_TRUE(stillHeld.canTakeOver);
+    EXPECT_EQ(stillHeld.sheetNote,
+              "The other copy of Hourvane v2 still has this sheet open: close its Timesheet, or "
+              "that copy, then take the sheet over.");
 }
 
 } // namespace

@@ -54,20 +54,24 @@ std::variant<QString, TextFileProblem> ReadTextFile(const QString &path, BytesNo
     return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-bool WriteTextFile(const QString &path, const QString &lines) {
+bool WriteWholeFile(const QString &path, const QByteArray &bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
-    }
-    QByteArray bytes = lines.toUtf8();
-    if (!lines.isEmpty()) {
-        bytes.append('\n');
     }
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+bool WriteTextFile(const QString &path, const QString &lines) {
+    QByteArray bytes = lines.toUtf8();
+    if (!lines.isEmpty()) {
+        bytes.append('\n');
+    }
+    return WriteWholeFile(path, bytes);
 }
 
 QString Described(TextFileProblem problem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <variant>
@@ -32,9 +33,13 @@ inline constexpr qint64 kMostTextFileBytes = 64 * 1024 * 1024;
 std::variant<QString, TextFileProblem>
 ReadTextFile(const QString &path, BytesNotText notText = BytesNotText::NotCounted);
 
-// Writes the lines as a UTF-8 file, each ended by "\n": to a temporary file
-// first, which then replaces the file of that name at once, so that the
-// file is never left half written. False when it could not be written.
+// Writes the bytes as the whole file: to a temporary file first, which then
+// replaces the file of that name at once, so that the file is never left
+// half written. False when it could not be written.
+bool WriteWholeFile(const QString &path, const QByteArray &bytes);
+
+// Writes the lines as a UTF-8 file, each ended by "\n", as WriteWholeFile
+// does.
 bool WriteTextFile(const QString &path, const QString &lines);
 
 // Why the file was not read, as the end of a sentence: "it is not UTF-8

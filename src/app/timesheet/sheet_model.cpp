@@ -230,8 +230,8 @@ void SheetModel::setRules(const SheetRules &rules) {
     for (const RowReading &reading : readings_) {
         tally_.add(reading);
     }
-    emit dataChanged(index(0, kWorkedColumn),
-                     index(static_cast<int>(rows_.size()) - 1, kWorkedColumn));
+    // Every cell's tooltip and description say the rounded time.
+    emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, kColumnCount - 1));
     emit sheetChanged();
 }
 

@@ -69,8 +69,8 @@ QString SheetStorage::settingsPath() const {
 RestoredSheet SheetStorage::restore() {
     keptSettings_ = keptSettings();
     KeptLines restored = file_.restore();
-    if (auto *unreadable = std::get_if<UnreadableSheet>(&restored)) {
-        return std::move(*unreadable);
+    if (auto *unreadable = std::get_if<UnreadableKeptFile>(&restored)) {
+        return UnreadableSheet{std::move(*unreadable), keptSettings_};
     }
     if (const auto *lines = std::get_if<QString>(&restored)) {
         return KeptTimesheet{RowsOf(*lines), keptSettings_};

@@ -19,7 +19,14 @@ struct KeptTimesheet {
     friend bool operator==(const KeptTimesheet &, const KeptTimesheet &) = default;
 };
 
-using UnreadableSheet = UnreadableKeptFile;
+// The sheet's file could not be read; the settings beside it, which could,
+// come with it, so that the window keeps them and the next keep does not
+// write the defaults over them.
+struct UnreadableSheet : UnreadableKeptFile {
+    SheetSettings settings{};
+
+    friend bool operator==(const UnreadableSheet &, const UnreadableSheet &) = default;
+};
 
 using RestoredSheet = std::variant<KeptTimesheet, UnreadableSheet>;
 
@@ -39,7 +46,8 @@ public:
     QString lockPath() const { return file_.lockPath(); }
 
     // The sheet kept last time. An unreadable file is moved aside, under a
-    // name no file has yet, so that nothing written later replaces it. A
+    // name no file has yet, so that nothing written later replaces it, and
+    // comes back with the settings kept beside it. A
     // setting that does not read (a later version's, or one edited by hand)
     // reads as its default.
     RestoredSheet restore();

@@ -14,10 +14,12 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace hourvane {
 
@@ -25,24 +27,65 @@ using namespace timesheet_layout;
 
 namespace {
 
+// Whether pasted text is rows and cells rather than words for one cell.
+bool HoldsRowsOrCells(const QString &text) {
+    return std::any_of(text.begin(), text.end(), [](QChar character) {
+        return character == QLatin1Char('\t') || character == QLatin1Char('\n') ||
+               character == QLatin1Char('\r') || character == QChar::ParagraphSeparator ||
+               character == QChar::LineSeparator;
+    });
+}
+
 // A cell's editor ends on Enter at once, the table told so by the hint,
 // so that Enter adds the row below in one step as it does on a cell not
-// being edited.
+// being edited. A paste of rows or cells is the table's, from this cell
+// on, as it is on a cell not being edited; words alone are typing.
 class CellDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellDelegate(SheetTable &table)
+        : QStyledItemDelegate(&table)
+        , table_(table) {}
+
+    // What is typed is the cell's at each keystroke, so that the sheet is
+    // kept, its row counted and the totals shown as the typing goes.
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            // Qt asks a const delegate for the editor; the delegate is not.
+            auto *delegate = const_cast<CellDelegate *>(this);
+            connect(line, &QLineEdit::textEdited, delegate,
+                    [delegate, line] { emit delegate->commitData(line); });
+        }
+        return editor;
+    }
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override {
         auto *editor = qobject_cast<QWidget *>(object);
-        if (editor != nullptr && event->type() == QEvent::KeyPress &&
-            IsPlainEnter(static_cast<const QKeyEvent &>(*event))) {
+        if (editor == nullptr || event->type() != QEvent::KeyPress) {
+            return QStyledItemDelegate::eventFilter(object, event);
+        }
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (IsPlainEnter(key)) {
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
             return true;
         }
+        if (key.matches(QKeySequence::Paste)) {
+            const QString text = QApplication::clipboard()->text();
+            if (HoldsRowsOrCells(text)) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                table_.paste(text);
+                return true;
+            }
+        }
         return QStyledItemDelegate::eventFilter(object, event);
     }
+
+private:
+    SheetTable &table_;
 };
 
 std::vector<QString> LinesOf(const QString &text) {
@@ -51,8 +94,9 @@ std::vector<QString> LinesOf(const QString &text) {
     all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     all.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     QStringList lines = all.split(QLatin1Char('\n'));
-    // A spreadsheet ends its last row with a line end too.
-    if (lines.size() > 1 && lines.last().isEmpty()) {
+    // A spreadsheet ends its last row with a line end too, and a column
+    // copied with a blank cell below it with more: none of them is a row.
+    while (lines.size() > 1 && lines.last().isEmpty()) {
         lines.removeLast();
     }
     return {lines.begin(), lines.end()};
@@ -64,7 +108,7 @@ SheetTable::SheetTable(SheetModel &model, QWidget *parent)
     : QTableView(parent)
     , model_(model) {
     setModel(&model_);
-    setItemDelegate(new CellDelegate(this));
+    setItemDelegate(new CellDelegate(*this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -144,7 +188,34 @@ bool SheetTable::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+bool SheetTable::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
+    // Taken first: a key that opens the editor is typed into it at once.
+    const bool typedCell = index.isValid() && index.column() < kTypedColumns;
+    const std::string before =
+        typedCell ? CellText(model_.cells(static_cast<std::size_t>(index.row())), index.column())
+                  : std::string();
+    const bool editing = QTableView::edit(index, trigger, event);
+    if (editing && typedCell && !editing_) {
+        editing_ = EditedCell{QPersistentModelIndex(index), before};
+    }
+    return editing;
+}
+
 void SheetTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+    const std::optional<EditedCell> edited = std::exchange(editing_, std::nullopt);
+    if (hint == QAbstractItemDelegate::RevertModelCache && edited && edited->at.isValid()) {
+        // Escape takes back the typing, which the cell has had all along.
+        QTableView::closeEditor(editor, hint);
+        model_.setData(edited->at, ToQString(edited->before), Qt::EditRole);
+        return;
+    }
+    // The typing is in the cell already: the run of it is one step back.
+    if (edited && edited->at.isValid() &&
+        CellText(model_.cells(static_cast<std::size_t>(edited->at.row())), edited->at.column()) !=
+            edited->before) {
+        undo_.push(CellBefore{static_cast<std::size_t>(edited->at.row()), edited->at.column(),
+                              edited->before});
+    }
     if (hint == QAbstractItemDelegate::SubmitModelCache) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         addRowBelow();
@@ -188,6 +259,7 @@ void SheetTable::addRowBelow() {
     // Below the last row, which is empty already, the row is that one.
     if (row < model_.rowCount() - 1 || !model_.cells(model_.rowCount() - 1).isEmpty()) {
         model_.insertEmptyRow(static_cast<std::size_t>(row));
+        undo_.push(RowAdded{static_cast<std::size_t>(row)});
     }
     setCurrentIndex(model_.index(std::min(row, model_.rowCount() - 1), kDateColumn));
 }
@@ -199,7 +271,10 @@ void SheetTable::deleteAtCurrent() {
     }
     const auto row = static_cast<std::size_t>(current.row());
     if (!model_.cells(row).isEmpty()) {
-        if (current.column() < kTypedColumns) {
+        if (current.column() < kTypedColumns &&
+            !CellText(model_.cells(row), current.column()).empty()) {
+            undo_.push(
+                CellBefore{row, current.column(), CellText(model_.cells(row), current.column())});
             model_.setData(current, QString(), Qt::EditRole);
         }
         return;
@@ -208,6 +283,7 @@ void SheetTable::deleteAtCurrent() {
         return;
     }
     model_.removeSheetRow(row);
+    undo_.push(RowRemoved{row});
     setCurrentIndex(model_.index(std::min(current.row(), model_.rowCount() - 1), current.column()));
 }
 
@@ -220,7 +296,7 @@ void SheetTable::paste(const QString &text) {
     const int column =
         current.isValid() && current.column() < kTypedColumns ? current.column() : kDateColumn;
     const std::vector<QString> lines = LinesOf(text);
-    remember();
+    rememberSheet();
     std::vector<PastedLine> pasted;
     pasted.reserve(lines.size());
     for (const QString &line : lines) {
@@ -231,28 +307,35 @@ void SheetTable::paste(const QString &text) {
 }
 
 void SheetTable::replaceSheet(std::vector<SheetCells> rows) {
-    remember();
+    rememberSheet();
     model_.setSheet(std::move(rows));
     setCurrentIndex(model_.index(0, kDateColumn));
 }
 
 void SheetTable::undo() {
-    if (undo_.empty()) {
+    std::optional<SheetStep> step = undo_.pop();
+    if (!step) {
         return;
     }
-    std::vector<SheetCells> rows = std::move(undo_.back());
-    undo_.pop_back();
-    model_.setSheet(std::move(rows));
-    setCurrentIndex(model_.index(0, kDateColumn));
+    if (auto *sheet = std::get_if<SheetBefore>(&*step)) {
+        model_.setSheet(std::move(sheet->rows));
+        setCurrentIndex(model_.index(0, kDateColumn));
+    } else if (const auto *cell = std::get_if<CellBefore>(&*step)) {
+        const QModelIndex at = model_.index(static_cast<int>(cell->row), cell->column);
+        model_.setData(at, ToQString(cell->text), Qt::EditRole);
+        setCurrentIndex(at);
+    } else if (const auto *added = std::get_if<RowAdded>(&*step)) {
+        model_.removeSheetRow(added->row);
+        setCurrentIndex(model_.index(std::min(static_cast<int>(added->row), model_.rowCount() - 1),
+                                     kDateColumn));
+    } else if (const auto *removed = std::get_if<RowRemoved>(&*step)) {
+        model_.insertEmptyRow(removed->row);
+        setCurrentIndex(model_.index(static_cast<int>(removed->row), kDateColumn));
+    }
 }
 
-void SheetTable::remember() {
-    // A few steps back is what Ctrl+Z is for here; each holds a whole sheet.
-    constexpr std::size_t kMostSteps = 8;
-    if (undo_.size() == kMostSteps) {
-        undo_.erase(undo_.begin());
-    }
-    undo_.push_back(model_.sheet());
+void SheetTable::rememberSheet() {
+    undo_.push(SheetBefore{model_.sheet()});
 }
 
 } // namespace hourvane

@@ -39,6 +39,12 @@ inline constexpr const char *kWidestReachedDays = "-41666666";
 inline constexpr LabelSpec kSheetNote{
     .name = "SheetNote", .caption = "", .place = kByLayout, .font = kLabelFont};
 inline constexpr const char *kSheetNoteName = "Whose sheet this is";
+inline constexpr ButtonSpec kTakeOver{.name = "TakeOver",
+                                      .caption = "Ta&ke Over",
+                                      .place = kByLayout,
+                                      .font = kButtonFont,
+                                      .tooltip = "Take The Sheet Over Once The Other Copy Has "
+                                                 "Closed It"};
 
 inline constexpr LabelSpec kSheetCaption{
     .name = "SheetCaption", .caption = "S&heet", .place = kByLayout, .font = kLabelFont};

@@ -2,7 +2,6 @@
 
 #include "app/common/file_dialogs.h"
 #include "app/common/text_file.h"
-#include "app/timesheet/sheet_files.h"
 #include "app/timesheet/sheet_model.h"
 #include "app/timesheet/sheet_table.h"
 #include "app/timesheet/timesheet_messages.h"
@@ -30,6 +29,7 @@
 #include <QTimer>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -151,37 +151,51 @@ TimesheetWindow::~TimesheetWindow() {
 
 void TimesheetWindow::restore() {
     if (!keeper_.take()) {
-        use_ = SheetUse::OpenElsewhere;
-        showKept(keeper_.storage().look());
+        showHeldElsewhere(SheetUse::OpenElsewhere);
         return;
     }
+    restoreMessage_ = readKeptSheet();
+}
+
+std::optional<Message> TimesheetWindow::readKeptSheet() {
+    use_ = SheetUse::Kept;
     const RestoredSheet restored = keeper_.restore();
+    std::optional<Message> message;
     if (const auto *unreadable = std::get_if<UnreadableSheet>(&restored)) {
-        restoreMessage_ = UnreadableSheetMessage(*unreadable);
-        showKept({});
+        message = UnreadableSheetMessage(*unreadable);
+        showKept({{}, unreadable->settings});
     } else {
         showKept(std::get<KeptTimesheet>(restored));
     }
-    // What the window opens with is what is kept: nothing new to write.
+    // What the window shows is what is kept: nothing new to write.
     keeper_.keptAlready();
+    return message;
+}
+
+void TimesheetWindow::showHeldElsewhere(SheetUse use) {
+    use_ = use;
+    showKept(keeper_.storage().look());
+}
+
+void TimesheetWindow::takeOver() {
+    if (!keeper_.take()) {
+        showHeldElsewhere(SheetUse::StillOpenElsewhere);
+        return;
+    }
+    // The other copy saved its sheet as it let it go: what it had last,
+    // not what this window showed when it opened.
+    const std::optional<Message> message = readKeptSheet();
+    table_->setFocus(Qt::OtherFocusReason);
+    if (message) {
+        messages_.show(this, *message);
+    }
 }
 
 void TimesheetWindow::showKept(const KeptTimesheet &kept) {
-    const SheetSettings &settings = kept.settings;
-    {
-        // The rows are counted once, by the kept rules, below.
-        const QSignalBlocker quietStep(step_);
-        const QSignalBlocker quietMode(mode_);
-        const QSignalBlocker quietDaily(daily_);
-        const QSignalBlocker quietWeekly(weekly_);
-        step_->setCurrentIndex(ItemOfStep(settings.rounding.stepMinutes));
-        mode_->setCurrentIndex(static_cast<int>(settings.rounding.mode));
-        daily_->setText(ToQString(settings.daily));
-        weekly_->setText(ToQString(settings.weekly));
-    }
-    model_->setRules(RulesOf(this->settings()));
+    // The rows are counted once, by the kept rules.
+    model_->setRules(RulesOf(kept.settings));
     model_->setSheet(kept.rows);
-    showAfresh();
+    write(ShownFor(model_->totals(), kept.settings, clockInputs(), use_));
 }
 
 KeptTimesheet TimesheetWindow::sheetToKeep() const {
@@ -219,7 +233,18 @@ void TimesheetWindow::build() {
 
     sheetNote_ = MakeNote(this, kSheetNote, kSheetNoteName);
     sheetNote_->hide();
-    layout->addWidget(sheetNote_);
+    takeOver_ = MakeButton(this, kTakeOver);
+    takeOver_->setMinimumHeight(TwipsToPixels(kControlHeight));
+    // Hidden until another copy holds the sheet, it is given now the size
+    // the layout gives it once shown.
+    takeOver_->resize(takeOver_->sizeHint().expandedTo(QSize(0, TwipsToPixels(kControlHeight))));
+    takeOver_->hide();
+    connect(takeOver_, &QPushButton::clicked, this, &TimesheetWindow::takeOver);
+    auto *noteBar = new QHBoxLayout;
+    noteBar->setSpacing(gap);
+    noteBar->addWidget(sheetNote_, 1);
+    noteBar->addWidget(takeOver_, 0, Qt::AlignTop);
+    layout->addLayout(noteBar);
 
     table_ = new SheetTable(*model_, this);
     table_->setObjectName(QString::fromLatin1(kSheetName));
@@ -372,9 +397,10 @@ void TimesheetWindow::buildActions(QBoxLayout &layout) {
 }
 
 void TimesheetWindow::chainTabOrder() {
-    // In reading order: the sheet, the rules it is counted by, the totals
-    // two to a row, the clock strip, then what can be done.
-    QList<QWidget *> chain{table_, step_, mode_, daily_, weekly_};
+    // In reading order: Take Over beside the note above, the sheet, the
+    // rules it is counted by, the totals two to a row, the clock strip,
+    // then what can be done.
+    QList<QWidget *> chain{takeOver_, table_, step_, mode_, daily_, weekly_};
     chain.append(QList<QWidget *>(results_.cbegin(), results_.cend()));
     chain.append({clockTime_, clockAdd_, clockSubtract_, clockStep_, reached_, reachedDays_,
                   spanFrom_, spanTo_, span_});
@@ -494,6 +520,22 @@ void TimesheetWindow::clearSheet() {
 }
 
 void TimesheetWindow::write(const TimesheetShown &shown) {
+    {
+        // What the program puts back is no change of the user's.
+        const QSignalBlocker quietStep(step_);
+        const QSignalBlocker quietMode(mode_);
+        const QSignalBlocker quietDaily(daily_);
+        const QSignalBlocker quietWeekly(weekly_);
+        step_->setCurrentIndex(ItemOfStep(shown.settings.rounding.stepMinutes));
+        mode_->setCurrentIndex(static_cast<int>(shown.settings.rounding.mode));
+        // A text box whose text is the same is left alone, its cursor too.
+        for (const auto &[field, text] : {std::pair{daily_, &shown.settings.daily},
+                                          std::pair{weekly_, &shown.settings.weekly}}) {
+            if (field->text() != ToQString(*text)) {
+                field->setText(ToQString(*text));
+            }
+        }
+    }
     const TotalsShown &totals = shown.totals;
     results_[kWorked]->write(ToQString(totals.worked));
     results_[kWorkedHours]->write(ToQString(totals.workedHours));
@@ -504,6 +546,11 @@ void TimesheetWindow::write(const TimesheetShown &shown) {
     results_[kDays]->write(ToQString(totals.days));
     results_[kRowsCounted]->write(ToQString(totals.rows));
     WriteNote(totalsNote_, totals.note, kTotalsNoteName);
+    for (TextBox *refused : {results_[kRegular], results_[kOvertime]}) {
+        refused->setToolTip(totals.refusal.empty() ? QString::fromLatin1(kResultTooltip)
+                                                   : ToQString(totals.refusal));
+        refused->setAccessibleDescription(ToQString(totals.refusal));
+    }
     // Each threshold says what is wrong with it where the keyboard is.
     daily_->setAccessibleDescription(ToQString(shown.dailyProblem));
     weekly_->setAccessibleDescription(ToQString(shown.weeklyProblem));
@@ -515,6 +562,7 @@ void TimesheetWindow::write(const TimesheetShown &shown) {
 
     WriteNote(sheetNote_, shown.sheetNote, kSheetNoteName);
     sheetNote_->setVisible(!shown.sheetNote.empty());
+    takeOver_->setVisible(shown.canTakeOver);
     table_->setSheetReadOnly(shown.readOnly);
     for (QWidget *setting : std::initializer_list<QWidget *>{step_, mode_, daily_, weekly_}) {
         setting->setEnabled(!shown.readOnly);

@@ -68,6 +68,7 @@ public:
     TextBox *span() const { return span_; }
     QLabel *clockNote() const { return clockNote_; }
     QLabel *sheetNote() const { return sheetNote_; }
+    QPushButton *takeOverButton() const { return takeOver_; }
     QPushButton *action(timesheet_layout::Action which) const { return actions_.at(which); }
     // The file the sheet is kept in.
     QString keptAt() const { return keeper_.storage().path(); }
@@ -91,6 +92,13 @@ private:
     // Shows the sheet kept last time, or as last saved while another copy
     // holds it.
     void restore();
+    // Shows the sheet kept last time, once this copy holds it; the message
+    // that says it could not be read, if so.
+    std::optional<Message> readKeptSheet();
+    // Shows the sheet as last saved by the copy that holds it.
+    void showHeldElsewhere(SheetUse use);
+    // Takes the sheet over from a copy that has let it go.
+    void takeOver();
     void showKept(const KeptTimesheet &kept);
     KeptTimesheet sheetToKeep() const;
 
@@ -123,6 +131,7 @@ private:
     SheetModel *model_ = nullptr;
     SheetTable *table_ = nullptr;
     QLabel *sheetNote_ = nullptr;
+    QPushButton *takeOver_ = nullptr;
     QComboBox *step_ = nullptr;
     QComboBox *mode_ = nullptr;
     TextBox *daily_ = nullptr;

@@ -68,6 +68,7 @@ private slots:
     void keepsAnUnreadableSheetAside_data();
     void keepsAnUnreadableSheetAside();
     void neverWritesOverAnUnreadableSheetItCannotMoveAside();
+    void bringsTheSettingsBackWithAnUnreadableSheet();
     void replacesTheFileWholeAtOnce();
     void oneKeeperHoldsTheSheetAtATime();
     void keepsAfterChangesAndAtOnceWhenAsked();
@@ -220,6 +221,18 @@ void SheetStorageTest::neverWritesOverAnUnreadableSheetItCannotMoveAside() {
 
 // The sheet is written to a file of its own and then put in the old one's
 // place: a link to the file kept before still finds that file whole.
+void SheetStorageTest::bringsTheSettingsBackWithAnUnreadableSheet() {
+    const SheetSettings settings{{30, RoundingMode::Down}, "8h", "40h"};
+    QVERIFY(SheetStorage(folder()).keep({kTypedRows, settings}));
+    const QString sheet = file(QStringLiteral("timesheet.txt"));
+    QVERIFY(WriteBytes(sheet, kLatin1Sheet));
+    SheetStorage storage(folder());
+    QCOMPARE(storage.restore(),
+             (RestoredSheet{UnreadableSheet{{TextFileProblem::NotUtf8, sheet,
+                                             file(QStringLiteral("timesheet.unreadable.txt"))},
+                                            settings}}));
+}
+
 void SheetStorageTest::replacesTheFileWholeAtOnce() {
     SheetStorage storage(folder());
     QVERIFY(storage.keep({kTypedRows, {}}));

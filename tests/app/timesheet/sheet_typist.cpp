@@ -1,10 +1,11 @@
 // Opens the Timesheet on the data folder given, types the rows given into
 // it as a user would (each row's cells apart by tabs, Tab between them and
-// Enter after), says "typed" on standard output and runs until it is ended.
-// The Timesheet's tests kill it there, to show that the sheet outlives the
-// program:
+// Enter after), then, after --typing, the text given into the next cell,
+// whose editor it leaves open; says "typed" on standard output and runs
+// until it is ended. The Timesheet's tests kill it there, to show that the
+// sheet outlives the program:
 //
-//     sheet_typist FOLDER ROW...
+//     sheet_typist FOLDER ROW... [--typing TEXT]
 #include "app/shell/end_requests.h"
 #include "app/shell/main_window.h"
 #include "app/timesheet/timesheet_window.h"
@@ -35,7 +36,7 @@ int main(int argc, char *argv[]) {
     const hourvane::EndRequests endRequests(&hourvane::ExitProgram);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 3) {
-        std::fputs("usage: sheet_typist FOLDER ROW...\n", stderr);
+        std::fputs("usage: sheet_typist FOLDER ROW... [--typing TEXT]\n", stderr);
         return 2;
     }
     hourvane::testing::RecordingMessageSink messages;
@@ -47,7 +48,13 @@ int main(int argc, char *argv[]) {
         std::fputs("sheet_typist: the window did not become active\n", stderr);
         return 1;
     }
-    for (const QString &row : arguments.mid(2)) {
+    QStringList rows = arguments.mid(2);
+    const qsizetype typing = rows.indexOf(QStringLiteral("--typing"));
+    const QStringList unfinished = typing < 0 ? QStringList() : rows.mid(typing + 1);
+    if (typing >= 0) {
+        rows = rows.mid(0, typing);
+    }
+    for (const QString &row : rows) {
         const QStringList cells = row.split(QLatin1Char('\t'));
         for (qsizetype i = 0; i < cells.size(); ++i) {
             if (i > 0) {
@@ -56,6 +63,9 @@ int main(int argc, char *argv[]) {
             Type(cells[i]);
         }
         Press(Qt::Key_Return);
+    }
+    for (const QString &text : unfinished) {
+        Type(text);
     }
     return hourvane::testing::SayTypedAndRun();
 }

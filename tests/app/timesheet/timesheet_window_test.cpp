@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,10 +91,13 @@ void TypeRow(const QStringList &cells) {
     Press(Qt::Key_Return);
 }
 
-// Stands in for another running copy of the program that holds the sheet.
+// Stands in for another running copy of the program that holds the sheet
+// until it lets it go.
 class OtherCopy final : public ListLock {
 public:
-    bool take() override { return false; }
+    bool take() override { return !holds; }
+
+    bool holds = true;
 };
 
 const QString kOpenElsewhere = QStringLiteral(
@@ -118,19 +123,28 @@ private slots:
     void enterAddsARowAndDeleteRemovesAnEmptyOne();
     void pastesASpreadsheetsRowsAtItsTabs();
     void pastesLinesWithoutTabsAsRows();
+    void pastesRowsIntoACellBeingTypedInto();
+    void pastesNoRowForTheLineEndsAtTheEnd();
     void roundingCountsEachRowRounded();
+    void roundingTellsEveryCellOfEachRowAgain();
     void thresholdsSplitRegularFromOvertime_data();
     void thresholdsSplitRegularFromOvertime();
     void clockStripShowsTheTimeReachedAndTheSpan();
     void copiesTheTotalsAsTheCommandLinePrintsThem();
+    void showsTheWeeklyRefusalInPlaceOfRegularAndOvertime();
     void exportsTheCountedRowsAsCsv();
     void savesTheSheetAsRowsThatOpenReadsBack();
     void clearIsTakenBackByUndo();
+    void undoTakesBackEachChangeInTurn();
     void tellsWhenAFileCannotBeOpenedOrWritten();
     void keepsTheSheetAndSettingsAcrossRuns();
     void keepsTheSheetWhenTheProgramIsKilled();
+    void keepsACellBeingTypedIntoWhenTheProgramIsKilled();
+    void showsTheTotalsAsACellIsTyped();
     void showsTheSheetReadOnlyWhileAnotherCopyHoldsIt();
+    void takesTheSheetOverOnceTheOtherCopyHasLetItGo();
     void keepsAnUnreadableSheetAside();
+    void keepsTheSettingsOfAnUnreadableSheet();
     void tellsWhenTheSheetCannotBeKept();
     void worksFromTheKeyboardAlone();
     void escapeClosesTheWindowKeepingTheSheet();
@@ -404,6 +418,51 @@ void TimesheetWindowTest::pastesLinesWithoutTabsAsRows() {
     QCOMPARE(RowLine(rows(), 3), QStringLiteral("2026-01-09|9:00|17:00|1h|fri|7:00:00|"));
 }
 
+void TimesheetWindowTest::pastesNoRowForTheLineEndsAtTheEnd() {
+    sheet_->sheet()->paste(QStringLiteral("\t9:00\t17:00\n\t9:00\t17:00\n"));
+    // A column copied with the blank cell below it.
+    sheet_->sheet()->setCurrentIndex(rows().index(0, kBreakColumn));
+    QApplication::clipboard()->setText(QStringLiteral("15m\n20m\n\n"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(SheetLines(rows()), QStringLiteral("|9:00|17:00|15m||7:45:00|\n"
+                                                "|9:00|17:00|20m||7:40:00|\n"
+                                                "||||||"));
+    QCOMPARE(sheet_->sheet()->currentIndex(), rows().index(1, kBreakColumn));
+}
+
+void TimesheetWindowTest::pastesRowsIntoACellBeingTypedInto() {
+    // F2 opens the empty date's editor; the rows pasted there are the
+    // table's, from that cell on, not that one cell's text.
+    Press(Qt::Key_F2);
+    QVERIFY(QApplication::focusWidget() != sheet_->sheet());
+    QApplication::clipboard()->setText(
+        QStringLiteral("2026-01-05\t9:00\t17:00\n2026-01-06\t8:00\t16:00\n"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(SheetLines(rows()), QStringLiteral("2026-01-05|9:00|17:00|||8:00:00|\n"
+                                                "2026-01-06|8:00|16:00|||8:00:00|\n"
+                                                "||||||"));
+    QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("16:00:00"));
+    // Typing begun in a cell, a tabbed line is written from that cell on
+    // as on a cell not being edited: the typing first, then the paste over
+    // it.
+    sheet_->sheet()->setCurrentIndex(rows().index(2, kNoteColumn));
+    Type(QStringLiteral("typed"));
+    sheet_->sheet()->setCurrentIndex(rows().index(2, kDateColumn));
+    Type(QStringLiteral("2026-01-07"));
+    QApplication::clipboard()->setText(QStringLiteral("2026-01-08\t10:00\t11:00"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(RowLine(rows(), 2), QStringLiteral("2026-01-08|10:00|11:00||typed|1:00:00|"));
+    QCOMPARE(QApplication::focusWidget(), sheet_->sheet());
+    // Words without tabs or line ends are typing, the editor's own.
+    sheet_->sheet()->setCurrentIndex(rows().index(1, kNoteColumn));
+    Type(QStringLiteral("late "));
+    QApplication::clipboard()->setText(QStringLiteral("night shift"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Press(Qt::Key_Tab);
+    QCOMPARE(RowLine(rows(), 1),
+             QStringLiteral("2026-01-06|8:00|16:00||late night shift|8:00:00|"));
+}
+
 void TimesheetWindowTest::roundingCountsEachRowRounded() {
     sheet_->sheet()->paste(QStringLiteral("2026-01-05\t9:00\t17:07\n2026-01-06\t9:00\t17:08\n"));
     QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("16:15:00"));
@@ -419,6 +478,19 @@ void TimesheetWindowTest::roundingCountsEachRowRounded() {
     QCOMPARE(RowLine(rows(), 1), QStringLiteral("2026-01-06|9:00|17:08|||8:00:00|"));
     sheet_->roundingStep()->setCurrentIndex(sheet_->roundingStep()->findText("off"));
     QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("16:15:00"));
+}
+
+void TimesheetWindowTest::roundingTellsEveryCellOfEachRowAgain() {
+    sheet_->sheet()->paste(QStringLiteral("2026-01-05\t9:00\t17:08\n"));
+    QSignalSpy changed(&rows(), &SheetModel::dataChanged);
+    sheet_->roundingStep()->setCurrentIndex(sheet_->roundingStep()->findText("15 min"));
+    // The view and a screen reader are told of every cell, since each
+    // one's description says the rounded time.
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].toModelIndex(), rows().index(0, 0));
+    QCOMPARE(changed[0][1].toModelIndex(), rows().index(rows().rowCount() - 1, kColumnCount - 1));
+    QCOMPARE(rows().data(rows().index(0, kNoteColumn), Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Row 1: worked 8:15:00"));
 }
 
 void TimesheetWindowTest::thresholdsSplitRegularFromOvertime_data() {
@@ -448,8 +520,10 @@ void TimesheetWindowTest::thresholdsSplitRegularFromOvertime_data() {
                           << "";
     QTest::newRow("weekly, a row without a date") << week + QStringLiteral("\t9:00\t10:00\n") << ""
                                                   << "40h"
-                                                  << "47:00:00 47.00     6 6"
-                                                  << "Weekly overtime needs a date on every row";
+                                                  << "47:00:00 47.00 Weekly overtime needs a "
+                                                     "date on every row  Weekly overtime needs a "
+                                                     "date on every row  6 6"
+                                                  << "";
     QTest::newRow("daily that is no duration") << week << "8"
                                                << ""
                                                << "46:00:00 46.00     5 5"
@@ -507,6 +581,30 @@ void TimesheetWindowTest::copiesTheTotalsAsTheCommandLinePrintsThem() {
                             "overtime 1:15:00\novertime_hours 1.25\ndays 1\nrows 1\n"));
 }
 
+void TimesheetWindowTest::showsTheWeeklyRefusalInPlaceOfRegularAndOvertime() {
+    sheet_->sheet()->paste(QStringLiteral("2026-01-05\t9:00\t17:00\n\t9:00\t10:00\n"));
+    QTest::keyClicks(sheet_->weeklyThreshold(), QStringLiteral("40h"));
+    const QString refusal = QStringLiteral("Weekly overtime needs a date on every row");
+    for (const Result field : {kRegular, kOvertime}) {
+        QCOMPARE(sheet_->result(field)->text(), refusal);
+        QCOMPARE(sheet_->result(field)->toolTip(), refusal);
+        QCOMPARE(sheet_->result(field)->accessibleDescription(), refusal);
+    }
+    QCOMPARE(sheet_->result(kRegularHours)->text(), QString());
+    QCOMPARE(sheet_->result(kOvertimeHours)->text(), QString());
+    QCOMPARE(sheet_->totalsNote()->text(), QString());
+    // Copied, it is what the command line says of such a sheet: no totals.
+    sheet_->action(kCopyTotals)->click();
+    QCOMPARE(QApplication::clipboard()->text(), refusal + QLatin1Char('\n'));
+    // With a date on every row the figures come back, and their tooltip.
+    sheet_->sheet()->setCurrentIndex(rows().index(1, kDateColumn));
+    Type(QStringLiteral("2026-01-06"));
+    Press(Qt::Key_Tab);
+    QCOMPARE(sheet_->result(kRegular)->text(), QStringLiteral("9:00:00"));
+    QCOMPARE(sheet_->result(kRegular)->toolTip(), QString::fromLatin1(kResultTooltip));
+    QCOMPARE(sheet_->result(kOvertime)->accessibleDescription(), QString());
+}
+
 void TimesheetWindowTest::exportsTheCountedRowsAsCsv() {
     sheet_->sheet()->paste(QStringLiteral("2026-01-05\t9:00\t17:30\t30m\tfirst, then\n"
                                           "\t22:00\t24:00\t\t=SUM(A1)\n"
@@ -560,6 +658,40 @@ void TimesheetWindowTest::clearIsTakenBackByUndo() {
     Press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(SheetLines(rows()), before);
     QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("8:00:00"));
+}
+
+void TimesheetWindowTest::undoTakesBackEachChangeInTurn() {
+    SheetTable *table = sheet_->sheet();
+    table->paste(QStringLiteral("\t9:00\t17:00\n\t10:00\t11:00\n"));
+    // Typing in two cells, a row added and removed again, a cell emptied.
+    table->setCurrentIndex(rows().index(0, kOutColumn));
+    Type(QStringLiteral("18:00"));
+    Press(Qt::Key_Tab);
+    Type(QStringLiteral("1h"));
+    Press(Qt::Key_Tab);
+    table->setCurrentIndex(rows().index(0, kOutColumn));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Delete);
+    table->setCurrentIndex(rows().index(0, kInColumn));
+    Press(Qt::Key_Delete);
+    const QString second = QStringLiteral("|10:00|11:00|||1:00:00|\n||||||");
+    QCOMPARE(SheetLines(rows()), QStringLiteral("||18:00|1h||\u00d7 not counted|\n") + second);
+    // Each Ctrl+Z takes back one change, the last first; the typing in a
+    // cell is one change however many keys it took.
+    const QStringList before{
+        QStringLiteral("|9:00|18:00|1h||8:00:00|\n") + second,
+        QStringLiteral("|9:00|18:00|1h||8:00:00|\n||||||\n") + second,
+        QStringLiteral("|9:00|18:00|1h||8:00:00|\n") + second,
+        QStringLiteral("|9:00|18:00|||9:00:00|\n") + second,
+        QStringLiteral("|9:00|17:00|||8:00:00|\n") + second,
+        QStringLiteral("||||||"),
+        QStringLiteral("||||||"),
+    };
+    for (const QString &sheet : before) {
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(SheetLines(rows()), sheet);
+    }
+    QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("0:00:00"));
 }
 
 void TimesheetWindowTest::tellsWhenAFileCannotBeOpenedOrWritten() {
@@ -632,6 +764,41 @@ void TimesheetWindowTest::keepsTheSheetWhenTheProgramIsKilled() {
     QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("15:15:00"));
 }
 
+void TimesheetWindowTest::keepsACellBeingTypedIntoWhenTheProgramIsKilled() {
+    closeWindow();
+    QProcess typist;
+    QVERIFY(testing::StartTypist(typist, QStringLiteral("sheet_typist"),
+                                 {folder_->path(), QStringLiteral("\t9:00\t17:00"),
+                                  QStringLiteral("--typing"), QStringLiteral("2026-01-06")}));
+    // Its editor still open, the cell is kept as typed so far.
+    QTRY_COMPARE_WITH_TIMEOUT(FileBytes(keptFile()),
+                              QByteArray("\t9:00\t17:00\t\t\n2026-01-06\t\t\t\t\n"), 30000);
+    typist.kill();
+    QVERIFY(typist.waitForFinished(30000));
+    QVERIFY(open() != nullptr);
+    QCOMPARE(rows().cells(1).date, std::string("2026-01-06"));
+}
+
+void TimesheetWindowTest::showsTheTotalsAsACellIsTyped() {
+    TypeRow({"", "9:00", "17:00"});
+    sheet_->sheet()->setCurrentIndex(rows().index(0, kOutColumn));
+    Press(Qt::Key_F2);
+    Press(Qt::Key_End);
+    Press(Qt::Key_Backspace);
+    // The row and the totals follow each keystroke, the editor still open.
+    QVERIFY(QApplication::focusWidget() != sheet_->sheet());
+    QCOMPARE(RowLine(rows(), 0), QStringLiteral("|9:00|17:0|||\u00d7 not counted|"));
+    QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("0:00:00"));
+    Type(QStringLiteral("5"));
+    QCOMPARE(RowLine(rows(), 0), QStringLiteral("|9:00|17:05|||8:05:00|"));
+    QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("8:05:00"));
+    // Escape takes the typing back, in the cell and the totals.
+    Press(Qt::Key_Escape);
+    QCOMPARE(RowLine(rows(), 0), QStringLiteral("|9:00|17:00|||8:00:00|"));
+    QCOMPARE(sheet_->result(kWorked)->text(), QStringLiteral("8:00:00"));
+    QVERIFY(sheet_->isVisible());
+}
+
 void TimesheetWindowTest::showsTheSheetReadOnlyWhileAnotherCopyHoldsIt() {
     QVERIFY(WriteBytes(keptFile(), "\t9:00\t17:00\t\t\n"));
     closeWindow();
@@ -660,6 +827,43 @@ void TimesheetWindowTest::showsTheSheetReadOnlyWhileAnotherCopyHoldsIt() {
     QCOMPARE(FileBytes(keptFile()), QByteArray("\t9:00\t17:00\t\tother's\n"));
 }
 
+void TimesheetWindowTest::takesTheSheetOverOnceTheOtherCopyHasLetItGo() {
+    closeWindow();
+    QVERIFY(WriteBytes(keptFile(), "\t9:00\t10:00\t\t\n"));
+    OtherCopy other;
+    QVERIFY(open(&other) != nullptr);
+    QVERIFY(sheet_->takeOverButton()->isVisible());
+    // Still held, the sheet stays read-only, as the other copy saved it
+    // last, and the note says why.
+    QVERIFY(WriteBytes(keptFile(), "\t9:00\t11:00\t\t\n"));
+    sheet_->takeOverButton()->click();
+    QCOMPARE(sheet_->sheetNote()->text(),
+             QStringLiteral("The other copy of Hourvane v2 still has this sheet open: close its "
+                            "Timesheet, or that copy, then take the sheet over."));
+    QVERIFY(sheet_->takeOverButton()->isVisible());
+    QVERIFY(!sheet_->action(kClearSheet)->isEnabled());
+    QCOMPARE(SheetLines(rows()), QStringLiteral("|9:00|11:00|||2:00:00|\n||||||"));
+    // The other copy saves its sheet, and its settings, as it lets it go.
+    QVERIFY(WriteBytes(keptFile(), "\t9:00\t12:00\t\t\n"));
+    QVERIFY(
+        WriteBytes(fileNamed(QStringLiteral("timesheet.ini")), "[General]\nDailyThreshold=2h\n"));
+    other.holds = false;
+    sheet_->takeOverButton()->click();
+    QVERIFY(!sheet_->sheetNote()->isVisible());
+    QVERIFY(!sheet_->takeOverButton()->isVisible());
+    QVERIFY(sheet_->action(kClearSheet)->isEnabled());
+    QVERIFY(sheet_->dailyThreshold()->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), sheet_->sheet());
+    QCOMPARE(SheetLines(rows()), QStringLiteral("|9:00|12:00|||3:00:00|\n||||||"));
+    QCOMPARE(sheet_->dailyThreshold()->text(), QStringLiteral("2h"));
+    QCOMPARE(sheet_->result(kOvertime)->text(), QStringLiteral("1:00:00"));
+    // Held here now, the sheet is kept as it is typed.
+    sheet_->sheet()->setCurrentIndex(rows().index(1, kInColumn));
+    TypeRow({"13:00", "14:00"});
+    QTRY_COMPARE(FileBytes(keptFile()), QByteArray("\t9:00\t12:00\t\t\n\t13:00\t14:00\t\t\n"));
+    QVERIFY(messages_.messages.isEmpty());
+}
+
 void TimesheetWindowTest::keepsAnUnreadableSheetAside() {
     closeWindow();
     QVERIFY(WriteBytes(keptFile(), QByteArray("\t9:00\t17:00\xff\n")));
@@ -672,6 +876,31 @@ void TimesheetWindowTest::keepsAnUnreadableSheetAside() {
                  .arg(QDir::toNativeSeparators(keptAs)));
     QCOMPARE(FileBytes(keptAs), QByteArray("\t9:00\t17:00\xff\n"));
     QCOMPARE(SheetLines(rows()), QStringLiteral("||||||"));
+}
+
+void TimesheetWindowTest::keepsTheSettingsOfAnUnreadableSheet() {
+    sheet_->roundingStep()->setCurrentIndex(sheet_->roundingStep()->findText("15 min"));
+    sheet_->roundingMode()->setCurrentIndex(sheet_->roundingMode()->findText("up"));
+    QTest::keyClicks(sheet_->dailyThreshold(), QStringLiteral("8h"));
+    QTest::keyClicks(sheet_->weeklyThreshold(), QStringLiteral("40h"));
+    TypeRow({"", "9:00", "17:00"});
+    closeWindow();
+    QVERIFY(WriteBytes(keptFile(), QByteArray("\t9:00\t17:00\xff\n")));
+    QVERIFY(open() != nullptr);
+    QTRY_COMPARE(messages_.messages.size(), 1);
+    QVERIFY(QFileInfo::exists(fileNamed(QStringLiteral("timesheet.unreadable.txt"))));
+    QCOMPARE(SheetLines(rows()), QStringLiteral("||||||"));
+    // The sheet starts empty under the rules it was counted by.
+    QCOMPARE(sheet_->roundingStep()->currentText(), QStringLiteral("15 min"));
+    QCOMPARE(sheet_->roundingMode()->currentText(), QStringLiteral("up"));
+    QCOMPARE(sheet_->dailyThreshold()->text(), QStringLiteral("8h"));
+    QCOMPARE(sheet_->weeklyThreshold()->text(), QStringLiteral("40h"));
+    // And they are kept on, not written over by the defaults.
+    TypeRow({"", "9:00", "17:01"});
+    reopen();
+    QCOMPARE(sheet_->roundingStep()->currentText(), QStringLiteral("15 min"));
+    QCOMPARE(sheet_->weeklyThreshold()->text(), QStringLiteral("40h"));
+    QCOMPARE(RowLine(rows(), 0), QStringLiteral("|9:00|17:01|||8:15:00|"));
 }
 
 void TimesheetWindowTest::worksFromTheKeyboardAlone() {

@@ -550,6 +550,9 @@ void TimesheetWindow::write(const TimesheetShown &shown) {
         refused->setToolTip(totals.refusal.empty() ? QString::fromLatin1(kResultTooltip)
                                                    : ToQString(totals.refusal));
         refused->setAccessibleDescription(ToQString(totals.refusal));
+        // The message is longer than any total: in the captions' smaller
+        // face it fits the field.
+        refused->setFont(MakeFont(totals.refusal.empty() ? kFieldStyle.font : kButtonFont));
     }
     // Each threshold says what is wrong with it where the keyboard is.
     daily_->setAccessibleDescription(ToQString(shown.dailyProblem));

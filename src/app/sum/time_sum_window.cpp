@@ -72,25 +72,6 @@ int ItemOfColon(ColonTimes colon) {
     return static_cast<int>(colon);
 }
 
-// A list of choices of the window's own; its caption names it for a screen
-// reader on Linux, its own name on Windows: both say the same, without the
-// colon.
-QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const char *name, const char *tooltip,
-                          const char *accessibleName) {
-    auto *list = new QComboBox(parent);
-    KeepChoiceSelected(*list);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setFont(MakeFont(kButtonFont));
-    list->setMinimumHeight(TwipsToPixels(kControlHeight));
-    list->setToolTip(QString::fromLatin1(tooltip));
-    list->setAccessibleName(QString::fromLatin1(accessibleName));
-    list->view()->setAccessibleName(QString::fromLatin1(accessibleName));
-    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    caption->setAccessibleName(QString::fromLatin1(accessibleName));
-    caption->setBuddy(list);
-    return list;
-}
-
 // How many lines are read at a time, between which the window paints and
 // takes input: some milliseconds' work. A list this long or shorter is read
 // at once, as it changes.
@@ -247,14 +228,18 @@ void TimeSumWindow::build() {
     goToNotCounted_->setMinimumHeight(height);
     connect(goToNotCounted_, &QPushButton::clicked, this, &TimeSumWindow::goToNotCounted);
     QLabel *plainCaption = MakeLabel(this, kPlainCaption);
-    plain_ = MakeChoiceList(this, plainCaption, kPlainName, kPlainTooltip, kPlainAccessibleName);
+    plain_ = MakeChoiceList(
+        this, plainCaption,
+        {kPlainName, kPlainTooltip, kPlainAccessibleName, kButtonFont, kControlHeight});
     for (const char *item : kPlainItems) {
         plain_->addItem(QString::fromLatin1(item));
     }
     connect(plain_, &QComboBox::currentIndexChanged, this,
             [this](int index) { readEveryLine(PlainOfItem(index)); });
     QLabel *colonCaption = MakeLabel(this, kColonCaption);
-    colon_ = MakeChoiceList(this, colonCaption, kColonName, kColonTooltip, kColonAccessibleName);
+    colon_ = MakeChoiceList(
+        this, colonCaption,
+        {kColonName, kColonTooltip, kColonAccessibleName, kButtonFont, kControlHeight});
     for (const ColonTimesForm &form : kColonTimesForms) {
         colon_->addItem(ToQString(form.name));
     }

@@ -41,24 +41,6 @@ using namespace timesheet_layout;
 constexpr int kEdgeTwips = 120;
 constexpr int kGapTwips = 90;
 
-// A list of choices; its caption names it for a screen reader on Linux,
-// its own name on Windows: both say the same, without the colon.
-QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const char *name, const char *tooltip,
-                          const char *accessibleName) {
-    auto *list = new QComboBox(parent);
-    KeepChoiceSelected(*list);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setFont(MakeFont(kButtonFont));
-    list->setMinimumHeight(TwipsToPixels(kControlHeight));
-    list->setToolTip(QString::fromLatin1(tooltip));
-    list->setAccessibleName(QString::fromLatin1(accessibleName));
-    list->view()->setAccessibleName(QString::fromLatin1(accessibleName));
-    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    caption->setAccessibleName(QString::fromLatin1(accessibleName));
-    caption->setBuddy(list);
-    return list;
-}
-
 QLabel *MakeCaption(QWidget *parent, const LabelSpec &spec, QWidget *buddy) {
     QLabel *caption = MakeLabel(parent, spec);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -265,13 +247,17 @@ void TimesheetWindow::buildSettings(QBoxLayout &layout) {
     auto *row = new QHBoxLayout;
     row->setSpacing(gap);
     QLabel *stepCaption = MakeLabel(this, kStepCaption);
-    step_ = MakeChoiceList(this, stepCaption, kStepName, kStepTooltip, kStepAccessibleName);
+    step_ =
+        MakeChoiceList(this, stepCaption,
+                       {kStepName, kStepTooltip, kStepAccessibleName, kButtonFont, kControlHeight});
     step_->addItem(QString::fromLatin1(kStepOff));
     for (const int minutes : kRoundingSteps) {
         step_->addItem(QStringLiteral("%1 min").arg(minutes));
     }
     QLabel *modeCaption = MakeLabel(this, kModeCaption);
-    mode_ = MakeChoiceList(this, modeCaption, kModeName, kModeTooltip, kModeAccessibleName);
+    mode_ =
+        MakeChoiceList(this, modeCaption,
+                       {kModeName, kModeTooltip, kModeAccessibleName, kButtonFont, kControlHeight});
     for (const char *item : kModeItems) {
         mode_->addItem(QString::fromLatin1(item));
     }

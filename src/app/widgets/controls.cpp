@@ -1,10 +1,13 @@
 #include "app/widgets/controls.h"
 
+#include "app/widgets/accessible_roles.h"
 #include "app/widgets/command_button.h"
 #include "app/widgets/link_label.h"
 #include "app/widgets/text_box.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -66,6 +69,21 @@ TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &row, const TextBoxStyle
     SetTooltip(box, row.tooltip);
     SetAccessibleName(box, row.accessibleName);
     return box;
+}
+
+QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const ChoiceListSpec &spec) {
+    auto *list = new QComboBox(parent);
+    KeepChoiceSelected(*list);
+    list->setObjectName(QString::fromLatin1(spec.name));
+    list->setFont(MakeFont(spec.font));
+    list->setMinimumHeight(TwipsToPixels(spec.heightTwips));
+    list->setToolTip(QString::fromLatin1(spec.tooltip));
+    list->setAccessibleName(QString::fromLatin1(spec.accessibleName));
+    list->view()->setAccessibleName(QString::fromLatin1(spec.accessibleName));
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption->setAccessibleName(QString::fromLatin1(spec.accessibleName));
+    caption->setBuddy(list);
+    return list;
 }
 
 QPushButton *MakeButton(QWidget *parent, const ButtonSpec &row) {

@@ -8,6 +8,7 @@
 #include <Qt>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -60,8 +61,23 @@ struct TextBoxStyle {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
+// A list of choices of a tool's own, beside its caption.
+struct ChoiceListSpec {
+    const char *name;
+    const char *tooltip;
+    // Said without the caption's colon.
+    const char *accessibleName;
+    FontSpec font;
+    int heightTwips;
+};
+
 TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &row, const TextBoxStyle &style);
 QPushButton *MakeButton(QWidget *parent, const ButtonSpec &row);
+// The caption names the list for a screen reader on Linux and the list's
+// own name on Windows: both say the same. The choice stays selected in the
+// list while it is closed (KeepChoiceSelected).
+QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const ChoiceListSpec &spec);
+
 QLabel *MakeLabel(QWidget *parent, const LabelSpec &row);
 LinkLabel *MakeLink(QWidget *parent, const LabelSpec &row);
 QRadioButton *MakeOption(QWidget *parent, const ChoiceSpec &row);

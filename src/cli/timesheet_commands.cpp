@@ -5,7 +5,6 @@
 #include "cli/operand.h"
 #include "cli/subcommands.h"
 #include "platform/console_io.h"
-#include "shared/ascii.h"
 #include "shared/messages.h"
 #include "sum/show_sum.h"
 #include "timesheet/clock_arithmetic.h"
@@ -53,14 +52,12 @@ std::optional<Rounding> ReadRounding(std::string_view text) {
     if (comma == std::string_view::npos) {
         return rounding;
     }
-    const std::string_view mode = text.substr(comma + 1);
-    for (const RoundingModeName &name : kRoundingModeNames) {
-        if (SameLetters(mode, name.name)) {
-            rounding.mode = name.mode;
-            return rounding;
-        }
+    const std::optional<RoundingMode> mode = RoundingModeNamed(text.substr(comma + 1));
+    if (!mode) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    rounding.mode = *mode;
+    return rounding;
 }
 
 // Says the steps and the modes from their tables: "the step is 1, 5, ... or

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shared/ascii.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -26,6 +29,37 @@ inline constexpr std::array kRoundingModeNames{
     RoundingModeName{RoundingMode::Up, "up"},
     RoundingModeName{RoundingMode::Down, "down"},
 };
+
+constexpr std::string_view NameOf(RoundingMode mode) {
+    return kRoundingModeNames[static_cast<std::size_t>(mode)].name;
+}
+
+// The mode a name writes, in any case; none for any other text.
+constexpr std::optional<RoundingMode> RoundingModeNamed(std::string_view name) {
+    for (const RoundingModeName &row : kRoundingModeNames) {
+        if (SameLetters(name, row.name)) {
+            return row.mode;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace sheet_rules_detail {
+
+constexpr bool ModeNamesAreInOrder() {
+    for (std::size_t i = 0; i < kRoundingModeNames.size(); ++i) {
+        if (static_cast<std::size_t>(kRoundingModeNames[i].mode) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(ModeNamesAreInOrder());
+
+} // namespace sheet_rules_detail
+
+static_assert(RoundingModeNamed(NameOf(RoundingMode::Down)) == RoundingMode::Down);
+static_assert(RoundingModeNamed("UP") == RoundingMode::Up && !RoundingModeNamed("upward"));
 
 // The steps a row may be rounded to, in minutes.
 inline constexpr std::array<int, 7> kRoundingSteps{1, 5, 6, 10, 15, 30, 60};

@@ -21,20 +21,6 @@ std::string Utf8(const QString &text) {
     return {bytes.constData(), static_cast<size_t>(bytes.size())};
 }
 
-std::string_view ModeName(RoundingMode mode) {
-    const auto *named =
-        std::find_if(kRoundingModeNames.begin(), kRoundingModeNames.end(),
-                     [mode](const RoundingModeName &row) { return row.mode == mode; });
-    return named != kRoundingModeNames.end() ? named->name : kRoundingModeNames.front().name;
-}
-
-RoundingMode ModeNamed(std::string_view name) {
-    const auto *named =
-        std::find_if(kRoundingModeNames.begin(), kRoundingModeNames.end(),
-                     [name](const RoundingModeName &row) { return row.name == name; });
-    return named != kRoundingModeNames.end() ? named->mode : RoundingMode::Nearest;
-}
-
 // A step not in the list, or no number, leaves the rows unrounded.
 int StepOf(const QVariant &value) {
     bool isNumber = false;
@@ -94,7 +80,7 @@ bool SheetStorage::keep(const KeptTimesheet &sheet) {
         QSettings settings(settingsPath(), QSettings::IniFormat);
         settings.setValue(QString::fromLatin1(kStepKey), sheet.settings.rounding.stepMinutes);
         settings.setValue(QString::fromLatin1(kModeKey),
-                          ToQString(ModeName(sheet.settings.rounding.mode)));
+                          ToQString(NameOf(sheet.settings.rounding.mode)));
         settings.setValue(QString::fromLatin1(kDailyKey), ToQString(sheet.settings.daily));
         settings.setValue(QString::fromLatin1(kWeeklyKey), ToQString(sheet.settings.weekly));
         settings.sync();
@@ -113,7 +99,9 @@ SheetSettings SheetStorage::keptSettings() const {
     const QSettings settings(settingsPath(), QSettings::IniFormat);
     SheetSettings kept;
     kept.rounding.stepMinutes = StepOf(settings.value(QString::fromLatin1(kStepKey)));
-    kept.rounding.mode = ModeNamed(Utf8(settings.value(QString::fromLatin1(kModeKey)).toString()));
+    kept.rounding.mode =
+        RoundingModeNamed(Utf8(settings.value(QString::fromLatin1(kModeKey)).toString()))
+            .value_or(RoundingMode::Nearest);
     kept.daily = Utf8(settings.value(QString::fromLatin1(kDailyKey)).toString());
     kept.weekly = Utf8(settings.value(QString::fromLatin1(kWeeklyKey)).toString());
     return kept;

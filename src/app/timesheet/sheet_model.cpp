@@ -104,15 +104,15 @@ QVariant SheetModel::data(const QModelIndex &index, int role) const {
 
 QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section >= 0 && section < kColumnCount) {
-        const ColumnSpec &spec = kColumns[static_cast<std::size_t>(section)];
+        const ColumnSpec &column = kColumns[static_cast<std::size_t>(section)];
         if (role == Qt::DisplayRole) {
-            return QString::fromLatin1(spec.heading);
+            return QString::fromLatin1(column.heading);
         }
         if (role == Qt::ToolTipRole) {
-            return QString::fromLatin1(spec.tooltip);
+            return QString::fromLatin1(column.tooltip);
         }
         if (role == Qt::AccessibleTextRole) {
-            return QString::fromLatin1(spec.accessibleName);
+            return QString::fromLatin1(column.accessibleName);
         }
     }
     if (orientation == Qt::Vertical && role == Qt::DisplayRole) {

@@ -41,8 +41,8 @@ using namespace timesheet_layout;
 constexpr int kEdgeTwips = 120;
 constexpr int kGapTwips = 90;
 
-QLabel *MakeCaption(QWidget *parent, const LabelSpec &spec, QWidget *buddy) {
-    QLabel *caption = MakeLabel(parent, spec);
+QLabel *MakeCaption(QWidget *parent, const LabelSpec &row, QWidget *buddy) {
+    QLabel *caption = MakeLabel(parent, row);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption->setBuddy(buddy);
     return caption;
@@ -50,8 +50,8 @@ QLabel *MakeCaption(QWidget *parent, const LabelSpec &spec, QWidget *buddy) {
 
 // A note that says why something is missing; named for a screen reader
 // while it says nothing.
-QLabel *MakeNote(QWidget *parent, const LabelSpec &spec, const char *name) {
-    QLabel *note = MakeLabel(parent, spec);
+QLabel *MakeNote(QWidget *parent, const LabelSpec &row, const char *name) {
+    QLabel *note = MakeLabel(parent, row);
     note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     note->setWordWrap(true);
     note->setAccessibleName(QString::fromLatin1(name));

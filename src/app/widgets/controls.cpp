@@ -71,17 +71,17 @@ TextBox *MakeTextBox(QWidget *parent, const TextBoxSpec &row, const TextBoxStyle
     return box;
 }
 
-QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const ChoiceListSpec &spec) {
+QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const ChoiceListSpec &row) {
     auto *list = new QComboBox(parent);
     KeepChoiceSelected(*list);
-    list->setObjectName(QString::fromLatin1(spec.name));
-    list->setFont(MakeFont(spec.font));
-    list->setMinimumHeight(TwipsToPixels(spec.heightTwips));
-    list->setToolTip(QString::fromLatin1(spec.tooltip));
-    list->setAccessibleName(QString::fromLatin1(spec.accessibleName));
-    list->view()->setAccessibleName(QString::fromLatin1(spec.accessibleName));
+    list->setObjectName(QString::fromLatin1(row.name));
+    list->setFont(MakeFont(row.font));
+    list->setMinimumHeight(TwipsToPixels(row.heightTwips));
+    list->setToolTip(QString::fromLatin1(row.tooltip));
+    list->setAccessibleName(QString::fromLatin1(row.accessibleName));
+    list->view()->setAccessibleName(QString::fromLatin1(row.accessibleName));
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    caption->setAccessibleName(QString::fromLatin1(spec.accessibleName));
+    caption->setAccessibleName(QString::fromLatin1(row.accessibleName));
     caption->setBuddy(list);
     return list;
 }

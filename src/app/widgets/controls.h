@@ -76,7 +76,7 @@ QPushButton *MakeButton(QWidget *parent, const ButtonSpec &row);
 // The caption names the list for a screen reader on Linux and the list's
 // own name on Windows: both say the same. The choice stays selected in the
 // list while it is closed (KeepChoiceSelected).
-QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const ChoiceListSpec &spec);
+QComboBox *MakeChoiceList(QWidget *parent, QLabel *caption, const ChoiceListSpec &row);
 
 QLabel *MakeLabel(QWidget *parent, const LabelSpec &row);
 LinkLabel *MakeLink(QWidget *parent, const LabelSpec &row);

@@ -1,12 +1,11 @@
 #include "app/common/window_opener.h"
 #include "app/date/date_window.h"
+#include "support/atspi_reader.h"
 #include "support/recording_message_sink.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QProcess>
-#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
@@ -50,23 +49,8 @@ void DateListsAtSpiTest::cleanup() {
 }
 
 QStringList DateListsAtSpiTest::readThroughAtSpi() {
-    QProcess reader;
-    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QSignalSpy finished(&reader, &QProcess::finished);
-    reader.start(QStringLiteral(HOURVANE_PYTHON),
-                 {QStringLiteral(HOURVANE_ATSPI_READER),
-                  QString::number(QCoreApplication::applicationPid())});
-    // The bridge answers the reader from this thread's event loop, which the
-    // spy keeps running while it waits; the reader gives up on its own first.
-    if (!reader.waitForStarted() || (!finished.wait(60'000) && finished.isEmpty())) {
-        return {QStringLiteral("the reader did not end: ") + reader.errorString()};
-    }
-    const QString output = QString::fromUtf8(reader.readAllStandardOutput());
-    QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
-        lines << QStringLiteral("the reader failed with status %1").arg(reader.exitCode());
-    }
-    return lines;
+    return testing::ReadThroughAtSpi(QStringLiteral(HOURVANE_PYTHON),
+                                     QStringLiteral(HOURVANE_ATSPI_READER));
 }
 
 // A screen reader says what a list is for and what is chosen in it ("Day,

@@ -3,14 +3,13 @@
 #include "app/timesheet/sheet_table.h"
 #include "app/timesheet/timesheet_window.h"
 #include "app/widgets/text_box.h"
+#include "support/atspi_reader.h"
 #include "support/fake_file_dialogs.h"
 #include "support/recording_message_sink.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
-#include <QProcess>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -117,23 +116,8 @@ void TimesheetAtSpiTest::cleanup() {
 }
 
 QStringList TimesheetAtSpiTest::readThroughAtSpi() {
-    QProcess reader;
-    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QSignalSpy finished(&reader, &QProcess::finished);
-    reader.start(QStringLiteral(HOURVANE_PYTHON),
-                 {QStringLiteral(HOURVANE_ATSPI_READER),
-                  QString::number(QCoreApplication::applicationPid())});
-    // The bridge answers the reader from this thread's event loop, which the
-    // spy keeps running while it waits; the reader gives up on its own first.
-    if (!reader.waitForStarted() || (!finished.wait(60'000) && finished.isEmpty())) {
-        return {QStringLiteral("the reader did not end: ") + reader.errorString()};
-    }
-    const QString output = QString::fromUtf8(reader.readAllStandardOutput());
-    QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
-        lines << QStringLiteral("the reader failed with status %1").arg(reader.exitCode());
-    }
-    return lines;
+    return testing::ReadThroughAtSpi(QStringLiteral(HOURVANE_PYTHON),
+                                     QStringLiteral(HOURVANE_ATSPI_READER));
 }
 
 // A screen reader reads the sheet as a table under its headings, and each
